@@ -1,27 +1,278 @@
 #include "tour/tour.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "screens/contacts.h"
 #include "screens/cover.h"
+#include "screens/plain_topic.h"
+#include "ui/keys.h"
 
 namespace tour {
+
+using screens::Topic;
+
+namespace {
+
+constexpr const char* SetupWizardArgument = "FromDBSetupWiz";
+constexpr const char* ReturnHintTitle = "Orvel";
+constexpr const char* ReturnHintText = "When you want to return to it, you'll find the Wandrel under Help.";
+constexpr const char* OverviewStatus = "Click the information box for details.";
+constexpr const char* DetailStatus = "Click the picture to go back";
+
+// The order in which ShowCurrentPanel tests the topic values.
+constexpr Topic DisplayOrder[] = {Topic::GetContacts, Topic::LookUp,  Topic::Scheduling, Topic::Calendar,
+                                  Topic::Writing,     Topic::Email,   Topic::Reports,    Topic::Envelopes,
+                                  Topic::Groups,      Topic::Help};
+
+// How a detail view comes in: the contacts screen shows its detail first,
+// the scheduling screen first moves the focus home, and seven screens make
+// their status line visible, which the others keep visible anyway.
+enum class DetailSteps { ShowThenHide, HideThenShow, FocusThenHideThenShow, HideThenShowWithStatus };
+
+struct DetailBranch {
+  const char* value;
+  Topic topic;
+  DetailSteps steps;
+};
+
+// In the order in which ShowDetailView tests them.
+constexpr DetailBranch DetailBranches[] = {
+    {"SynchPanel", Topic::GetContacts, DetailSteps::ShowThenHide},
+    {"ImportPanel", Topic::GetContacts, DetailSteps::ShowThenHide},
+    {"LayoutPanel", Topic::GetContacts, DetailSteps::ShowThenHide},
+    {"LookUpDialog", Topic::LookUp, DetailSteps::HideThenShow},
+    {"SchedulingDialogPanel", Topic::Scheduling, DetailSteps::FocusThenHideThenShow},
+    {"CalendarView", Topic::Calendar, DetailSteps::HideThenShowWithStatus},
+    {"LetterPanel", Topic::Writing, DetailSteps::HideThenShowWithStatus},
+    {"EmailWindow", Topic::Email, DetailSteps::HideThenShowWithStatus},
+    {"ReportsSample", Topic::Reports, DetailSteps::HideThenShowWithStatus},
+    {"AddressBook", Topic::Envelopes, DetailSteps::HideThenShowWithStatus},
+    {"GroupsWindow", Topic::Groups, DetailSteps::HideThenShowWithStatus},
+    {"HelpTopics", Topic::Help, DetailSteps::HideThenShowWithStatus},
+};
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty() || from == to) return;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+}  // namespace
 
 Tour::Tour(ui::Host& host) : host_(host) {}
 Tour::~Tour() = default;
 
 screens::Cover& Tour::Cover() {
-  if (!cover_) cover_ = std::make_unique<screens::Cover>(host_);
+  if (!cover_) {
+    cover_ = std::make_unique<screens::Cover>(host_);
+    cover_->Command11.OnClick = [this] { NextClicked(); };
+    BindExits(*cover_, cover_->Command1);
+  }
   return *cover_;
 }
 
+screens::TopicScreen& Tour::Screen(Topic topic) {
+  auto& slot = topics_[Index(topic)];
+  if (!slot) {
+    if (topic == Topic::GetContacts) {
+      slot = std::make_unique<screens::Form6>(*this, host_);
+    } else {
+      slot = std::make_unique<screens::PlainTopicScreen>(*this, host_, topic);
+    }
+    BindExits(*slot, slot->Command11);
+    BindRows(*slot);
+  }
+  return *slot;
+}
+
+screens::Form6& Tour::Form6() { return static_cast<screens::Form6&>(Screen(Topic::GetContacts)); }
+
+std::string Tour::PositionText(float twips) const {
+  // The shortest plain decimal that reads back as the same number.
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, twips, std::chars_format::fixed);
+  std::string text(buffer, result.ptr);
+  ReplaceAll(text, ".", host_.DecimalSeparator());
+  return text;
+}
+
+float Tour::PositionValue(const std::string& text) const {
+  std::string plain = text;
+  ReplaceAll(plain, host_.DecimalSeparator(), ".");
+  float value = 0;
+  std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
+  return value;
+}
+
 void Tour::Main() {
-  StartedFromSetupWizard = host_.ArgumentText() == "FromDBSetupWiz";
+  StartedFromSetupWizard = host_.ArgumentText() == SetupWizardArgument;
   CurrentPanel = "none";
+  const ui::Size display = host_.DisplayTwips();
   if (StartedFromSetupWizard) {
-    const ui::Size display = host_.DisplayTwips();
     Cover().SetLeft((float(display.width) - Cover().Width()) / 2);
     Cover().SetTop((float(display.height) - Cover().Height()) / 2);
     Cover().Show();
     return;
   }
+  CurrentPanel = "GetContactsPanel";
+  const std::string left = PositionText(Cover().Left());
+  const std::string top = PositionText(Cover().Top());
+  ShowCurrentPanel(left, top);
+  Form6().SetLeft((float(display.width) - Form6().Width()) / 2);
+  Form6().SetTop((float(display.height) - Form6().Height()) / 2);
+}
+
+void Tour::NextClicked() {
+  CurrentPanel = "GetContactsPanel";
+  const std::string left = PositionText(Cover().Left());
+  const std::string top = PositionText(Cover().Top());
+  ShowCurrentPanel(left, top);
+  // Centred as the window was once measured, whatever its real height.
+  const ui::Size display = host_.DisplayTwips();
+  Form6().SetLeft((float(display.width) - 9600) / 2);
+  Form6().SetTop((float(display.height) - 6330) / 2);
+  Cover().Hide();
+}
+
+void Tour::ShowCurrentPanel(const std::string& left, const std::string& top) {
+  const std::string value = CurrentPanel;
+  const Topic* found = std::find_if(std::begin(DisplayOrder), std::end(DisplayOrder),
+                                    [&](Topic t) { return value == screens::Info(t).value; });
+  if (found == std::end(DisplayOrder) || *found == Topic::GetContacts) {
+    CurrentPanel = "GetContactsPanel";
+    screens::Form6& contacts = Form6();
+    contacts.Highlight.Show();
+    contacts.EntrySet();
+    contacts.SetWidth(9600);
+    contacts.SetLeft(PositionValue(left));
+    contacts.SetTop(PositionValue(top));
+    contacts.Show();
+    contacts.OwnButton().SetFocus();
+    return;
+  }
+  const Topic topic = *found;
+  screens::TopicScreen& screen = Screen(topic);
+  if (!screens::FrameOf(topic).highlightAtLoad) screen.Highlight.Show();
+  screen.SetWidth(9600);
+  screen.SetLeft(PositionValue(left));
+  screen.SetTop(PositionValue(top));
+  screen.Show();
+  screen.OwnButton().SetFocus();
+  screen.EntryShowOverview();
+  screen.StatusLine().Show();
+  screen.StatusLine().SetCaption(OverviewStatus);
+  if (topic == Topic::LookUp || topic == Topic::Scheduling) screen.EntryHideDetail();
+  if (topic != Topic::LookUp) screen.ShowOverview();
+}
+
+void Tour::ShowDetailView() {
+  const std::string value = CurrentPanel;
+  for (const DetailBranch& branch : DetailBranches) {
+    if (value != branch.value) continue;
+    screens::TopicScreen& screen = Screen(branch.topic);
+    switch (branch.steps) {
+      case DetailSteps::ShowThenHide:
+        screen.ShowDetailSet(value);
+        screen.HideOverviewSet();
+        break;
+      case DetailSteps::FocusThenHideThenShow:
+        screen.OwnButton().SetFocus();
+        [[fallthrough]];
+      case DetailSteps::HideThenShow:
+        screen.HideOverviewSet();
+        screen.ShowDetailSet(value);
+        break;
+      case DetailSteps::HideThenShowWithStatus:
+        screen.HideOverviewSet();
+        screen.ShowDetailSet(value);
+        screen.StatusLine().Show();
+        break;
+    }
+    screen.StatusLine().SetCaption(DetailStatus);
+    return;
+  }
+}
+
+void Tour::BindRows(screens::TopicScreen& screen) {
+  for (const screens::TopicInfo& target : screens::Topics) {
+    if (target.topic == screen.GetTopic()) continue;
+    auto go = [this, &screen, to = target.topic] { RowRule(screen, to); };
+    screen.RowButtons[Index(target.topic)]->OnClick = go;
+    screen.RowLabels[Index(target.topic)]->OnClick = go;
+  }
+  BindOwnRow(screen);
+}
+
+void Tour::RowRule(screens::TopicScreen& from, Topic to) {
+  const char* value = screens::Info(to).value;
+  if (CurrentPanel == value) return;
+  CurrentPanel = value;
+  const std::string left = PositionText(from.Left());
+  const std::string top = PositionText(from.Top());
+  ShowCurrentPanel(left, top);
+  from.Hide();
+}
+
+void Tour::BindOwnRow(screens::TopicScreen& screen) {
+  // Own rows that only name the topic again: the detail view, if open,
+  // stays, and CurrentPanel holds the topic value from then on.
+  auto renameTopic = [this](const char* topicValue) {
+    return [this, topicValue] {
+      if (CurrentPanel == topicValue) return;
+      CurrentPanel = topicValue;
+      ShowDetailView();
+    };
+  };
+  switch (screen.GetTopic()) {
+    case Topic::GetContacts: {
+      auto reenter = [this, &screen] {
+        if (CurrentPanel == "GetContactsPanel" || CurrentPanel == "LayoutPanel") return;
+        CurrentPanel = "GetContactsPanel";
+        ShowCurrentPanel(PositionText(screen.Left()), PositionText(screen.Top()));
+      };
+      screen.OwnButton().OnClick = reenter;
+      screen.OwnLabel().OnClick = reenter;
+      break;
+    }
+    case Topic::LookUp:
+      screen.OwnButton().OnClick = renameTopic("LookUpPanel");
+      screen.OwnLabel().OnClick = renameTopic("LookUpPanel");
+      break;
+    case Topic::Calendar:
+      screen.OwnLabel().OnClick = renameTopic("CalendarPanel");
+      break;
+    case Topic::Scheduling:
+      screen.TitleLabel().OnClick = renameTopic("SchedulingPanel");
+      break;
+    default:
+      // One of the screen's own two values is always held: nothing to do.
+      break;
+  }
+}
+
+void Tour::BindExits(ui::Form& form, ui::Button& close) {
+  close.OnClick = [this] { EndTour(); };
+  form.OnKeyDown = [this](int key, int shift) { HandleTourKey(key, shift); };
+  // Closing any window from its frame ends the tour like "Close": a hidden
+  // tour with no window left would run on for ever.
+  form.OnCloseRequest = [this] { EndTour(); };
+}
+
+void Tour::ShowReturnHint() {
+  if (!StartedFromSetupWizard) return;
+  host_.ShowMessage(ReturnHintTitle, ReturnHintText);
+}
+
+void Tour::HandleTourKey(int keyCode, int /*shift*/) {
+  if (keyCode != ui::keys::Escape) return;
+  EndTour();
+}
+
+void Tour::EndTour() {
+  ShowReturnHint();
+  host_.EndProgram();
 }
 
 }  // namespace tour
