@@ -1,0 +1,265 @@
+#include "win32/form_window.h"
+
+#include <windowsx.h>
+
+#include "win32/text.h"
+
+namespace win32 {
+
+namespace {
+
+RECT ToRect(const ui::Rect& r) { return {r.left, r.top, r.Right(), r.Bottom()}; }
+
+bool AsksForHelpPointer(const ui::Control* control) {
+  if (!control || control->GetKind() != ui::Control::Kind::Label) return false;
+  return static_cast<const ui::Label*>(control)->GetStyle().pointer == ui::MousePointer::ArrowQuestion;
+}
+
+}  // namespace
+
+// ---- ContainerWindow ----
+
+LRESULT ContainerWindow::HandleContainerMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: return OnPaint(window);
+    case WM_PRINTCLIENT: return OnPrintClient(window, reinterpret_cast<HDC>(wParam));
+    case WM_LBUTTONDOWN: return OnLButtonDown(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_LBUTTONUP: return OnLButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_SETCURSOR:
+      return OnSetCursor(window, reinterpret_cast<HWND>(wParam), LOWORD(lParam), wParam, lParam);
+    case WM_COMMAND:
+      return OnCommand(window, reinterpret_cast<HWND>(lParam), HIWORD(wParam), wParam, lParam);
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void ContainerWindow::Paint(HWND window, HDC target, const RECT& area) {
+  RECT client;
+  GetClientRect(window, &client);
+  const SIZE size{client.right, client.bottom};
+  HDC back = buffer_.Prepare(target, size.cx, size.cy);
+  if (!back) return;
+  Painter painter(back, *context_.gdi, context_.units);
+  PaintBackground(painter, size);
+  painter.DrawControls(model_);
+  BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, back, area.left, area.top,
+         SRCCOPY);
+}
+
+LRESULT ContainerWindow::OnPaint(HWND window) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window, &ps);
+  if (dc) Paint(window, dc, ps.rcPaint);
+  EndPaint(window, &ps);
+  return 0;
+}
+
+LRESULT ContainerWindow::OnPrintClient(HWND window, HDC target) {
+  RECT client;
+  GetClientRect(window, &client);
+  Paint(window, target, client);
+  return 0;
+}
+
+ui::Point ContainerWindow::ToTwips(POINT p) const {
+  // A pixel stands for the twips it covers; its centre keeps a click inside a
+  // control whose edge falls within the pixel.
+  const float tpp = context_.units.TwipsPerPixel();
+  return {int(float(p.x) * tpp + tpp / 2), int(float(p.y) * tpp + tpp / 2)};
+}
+
+LRESULT ContainerWindow::OnLButtonDown(HWND window, POINT p) {
+  SetCapture(window);
+  model_.MouseDown(ToTwips(p));
+  return 0;
+}
+
+LRESULT ContainerWindow::OnLButtonUp(POINT p) {
+  ReleaseCapture();
+  // The handler may show a message box or end the program; nothing of this
+  // window is touched after it.
+  model_.MouseUp(ToTwips(p));
+  return 0;
+}
+
+LRESULT ContainerWindow::OnSetCursor(HWND window, HWND under, UINT hitTest, WPARAM wParam, LPARAM lParam) {
+  // A child window (a push button) asks its parent first; it keeps its own arrow.
+  if (under != window || hitTest != HTCLIENT) return DefWindowProcW(window, WM_SETCURSOR, wParam, lParam);
+  POINT p;
+  GetCursorPos(&p);
+  ScreenToClient(window, &p);
+  const bool help = AsksForHelpPointer(model_.HitTest(ToTwips(p)));
+  SetCursor(LoadCursorW(nullptr, help ? IDC_HELP : IDC_ARROW));
+  return TRUE;
+}
+
+LRESULT ContainerWindow::OnCommand(HWND window, HWND control, UINT code, WPARAM wParam, LPARAM lParam) {
+  const auto it = buttons_.find(control);
+  if (it == buttons_.end()) return DefWindowProcW(window, WM_COMMAND, wParam, lParam);
+  ui::Button& button = *it->second;
+  // The mouse gives a button the focus as soon as it is pressed on it, before
+  // any click; the runtime hears of it so that its focus stays the one seen.
+  if (code == BN_SETFOCUS) button.SetFocus();
+  if (code == BN_CLICKED) button.Click();
+  return 0;
+}
+
+// ---- PanelWindow ----
+
+bool PanelWindow::RegisterPanelClass(HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  return Register(windowClass);
+}
+
+bool PanelWindow::Create(HWND parent) {
+  // WS_CLIPSIBLINGS: the push buttons that lie over the panel stay in front.
+  DWORD style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+  if (panel_.Visible()) style |= WS_VISIBLE;
+  return BaseWindow::Create(Context().instance, style, L"", ToRect(Context().units.ToPixels(panel_.Place())), parent);
+}
+
+LRESULT PanelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return HandleContainerMessage(Window(), message, wParam, lParam);
+}
+
+void PanelWindow::PaintBackground(Painter& painter, SIZE size) {
+  painter.Fill({0, 0, size.cx, size.cy}, panel_.BackColor());
+  // A one-pixel raised bevel: light from the top left.
+  painter.Fill({0, 0, size.cx, 1}, ui::colors::White);
+  painter.Fill({0, 0, 1, size.cy}, ui::colors::White);
+  painter.Fill({size.cx - 1, 1, size.cx, size.cy}, ui::colors::MidGrey);
+  painter.Fill({1, size.cy - 1, size.cx, size.cy}, ui::colors::MidGrey);
+}
+
+// ---- FormWindow ----
+
+bool FormWindow::RegisterFormClass(HINSTANCE instance, HICON bigIcon, HICON smallIcon) {
+  WNDCLASSEXW windowClass{};
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hIcon = bigIcon;
+  windowClass.hIconSm = smallIcon;
+  return Register(windowClass);
+}
+
+FormWindow::FormWindow(ui::Form& form, const WindowContext& context) : ContainerWindow(form, context), form_(form) {}
+
+bool FormWindow::Create() {
+  if (!BaseWindow::Create(Context().instance, FormFrameStyle | WS_CLIPCHILDREN, Widen(form_.Caption()).c_str(),
+                          {0, 0, 0, 0}, nullptr)) {
+    return false;
+  }
+  ApplyPlace();
+  containerWindows_[&form_] = Window();
+  CreateChildren(form_, *this, Window());
+  return true;
+}
+
+void FormWindow::CreateChildren(ui::Container& container, ContainerWindow& owner, HWND parent) {
+  // A new child window goes into the z-order wherever the system puts it; the
+  // order is set explicitly so that the earlier control in the layout lies in
+  // front, as it does for the windowless ones.
+  HWND previous = HWND_TOP;
+  for (const auto& child : container.Children()) {
+    HWND window = nullptr;
+    if (child->GetKind() == ui::Control::Kind::Button) {
+      auto& button = static_cast<ui::Button&>(*child);
+      window = CreateButton(button, parent);
+      if (window) owner.AddButton(window, button);
+    } else if (child->GetKind() == ui::Control::Kind::Panel) {
+      auto& panel = static_cast<ui::Panel&>(*child);
+      auto panelWindow = std::make_unique<PanelWindow>(panel, Context());
+      if (panelWindow->Create(parent)) {
+        window = panelWindow->Window();
+        containerWindows_[&panel] = window;
+        CreateChildren(panel, *panelWindow, window);
+        panels_.push_back(std::move(panelWindow));
+      }
+    }
+    if (!window) continue;
+    controlWindows_[child.get()] = window;
+    SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    previous = window;
+  }
+}
+
+HWND FormWindow::CreateButton(ui::Button& button, HWND parent) {
+  // No WS_TABSTOP: the runtime moves the focus. BS_NOTIFY: the focus a mouse
+  // press gives the button is reported back (see OnCommand).
+  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | BS_NOTIFY;
+  style |= &button == form_.DefaultButton() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  if (button.Visible()) style |= WS_VISIBLE;
+  const ui::Rect place = Context().units.ToPixels(button.Place());
+  HWND window = CreateWindowExW(0, L"BUTTON", Widen(button.Caption()).c_str(), style, place.left, place.top,
+                                place.width, place.height, parent, nullptr, Context().instance, nullptr);
+  if (window) SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(Context().gdi->FontFor(button.GetFont())), FALSE);
+  return window;
+}
+
+void FormWindow::ApplyPlace() {
+  const ui::Units& units = Context().units;
+  SetWindowPos(Window(), nullptr, units.ToPixels(form_.Left()), units.ToPixels(form_.Top()),
+               units.ToPixels(form_.Width()), units.ToPixels(form_.Height()), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::FocusModelButton() {
+  if (!form_.Visible() || !form_.Focused()) return;
+  const auto it = controlWindows_.find(form_.Focused());
+  if (it != controlWindows_.end() && IsWindowVisible(it->second)) SetFocus(it->second);
+}
+
+void FormWindow::FormChanged(ui::FormChange change) {
+  switch (change) {
+    case ui::FormChange::Shown:
+      ApplyPlace();
+      ShowWindow(Window(), SW_SHOW);
+      SetForegroundWindow(Window());
+      FocusModelButton();
+      return;
+    case ui::FormChange::Hidden: ShowWindow(Window(), SW_HIDE); return;
+    case ui::FormChange::Moved:
+    case ui::FormChange::Resized: ApplyPlace(); return;
+    case ui::FormChange::Focus: FocusModelButton(); return;
+  }
+}
+
+void FormWindow::ControlChanged(const ui::Control& control) {
+  if (control.Windowed()) {
+    const auto it = controlWindows_.find(&control);
+    if (it != controlWindows_.end()) ShowWindow(it->second, control.Visible() ? SW_SHOWNA : SW_HIDE);
+    return;
+  }
+  const auto it = containerWindows_.find(control.Parent());
+  if (it != containerWindows_.end()) InvalidateRect(it->second, nullptr, FALSE);
+}
+
+LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CLOSE: return OnClose();
+    case WM_SETFOCUS: return OnSetFocus();
+  }
+  return HandleContainerMessage(Window(), message, wParam, lParam);
+}
+
+LRESULT FormWindow::OnClose() {
+  // The tour decides what closing means; the window never destroys itself.
+  form_.RequestClose();
+  return 0;
+}
+
+LRESULT FormWindow::OnSetFocus() {
+  // Activation hands the focus to the window itself; it belongs to the button
+  // the runtime says has it.
+  FocusModelButton();
+  return 0;
+}
+
+void FormWindow::PaintBackground(Painter& painter, SIZE size) {
+  painter.Fill({0, 0, size.cx, size.cy}, form_.BackColor());
+  if (!form_.BackPicture().empty()) painter.DrawPicture(form_.BackPicture(), 0, 0);
+}
+
+}  // namespace win32

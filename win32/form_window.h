@@ -1,0 +1,116 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/form.h"
+#include "win32/base_window.h"
+#include "win32/gdi.h"
+#include "win32/gdi_cache.h"
+#include "win32/painter.h"
+
+namespace win32 {
+
+// Fixed single border, title bar with the window menu, a minimise box and a
+// close box, never maximised.
+inline constexpr DWORD FormFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// What every window of the tour shares.
+struct WindowContext {
+  HINSTANCE instance = nullptr;
+  ui::Units units;
+  GdiCache* gdi = nullptr;
+};
+
+// The half of a form's window or a panel's window that is the same for both:
+// one paint path into an off-screen bitmap, and the mouse turned into the
+// runtime's presses and releases.
+class ContainerWindow {
+ public:
+  ContainerWindow(ui::Container& model, const WindowContext& context) : model_(model), context_(context) {}
+  virtual ~ContainerWindow() = default;
+  ContainerWindow(const ContainerWindow&) = delete;
+  ContainerWindow& operator=(const ContainerWindow&) = delete;
+
+  // A BUTTON child of this window that stands for `button`.
+  void AddButton(HWND window, ui::Button& button) { buttons_[window] = &button; }
+
+ protected:
+  // The messages both kinds of window handle alike; the rest go to DefWindowProc.
+  LRESULT HandleContainerMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Whatever lies beneath the windowless controls.
+  virtual void PaintBackground(Painter& painter, SIZE size) = 0;
+
+  const WindowContext& Context() const { return context_; }
+
+ private:
+  void Paint(HWND window, HDC target, const RECT& area);
+  LRESULT OnPaint(HWND window);
+  LRESULT OnPrintClient(HWND window, HDC target);
+  LRESULT OnLButtonDown(HWND window, POINT p);
+  LRESULT OnLButtonUp(POINT p);
+  LRESULT OnSetCursor(HWND window, HWND under, UINT hitTest, WPARAM wParam, LPARAM lParam);
+  LRESULT OnCommand(HWND window, HWND control, UINT code, WPARAM wParam, LPARAM lParam);
+  ui::Point ToTwips(POINT p) const;
+
+  ui::Container& model_;
+  const WindowContext& context_;
+  BackBuffer buffer_;
+  std::unordered_map<HWND, ui::Button*> buttons_;
+};
+
+// A 3-D panel: its own background colour, a bevel, never the focus.
+class PanelWindow : public BaseWindow<PanelWindow>, public ContainerWindow {
+ public:
+  static constexpr const wchar_t* ClassName = L"WandrelPanel";
+  static bool RegisterPanelClass(HINSTANCE instance);
+
+  PanelWindow(ui::Panel& panel, const WindowContext& context) : ContainerWindow(panel, context), panel_(panel) {}
+  ~PanelWindow() override { Destroy(); }
+  bool Create(HWND parent);
+
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  void PaintBackground(Painter& painter, SIZE size) override;
+  ui::Panel& panel_;
+};
+
+// The window that realises a form, with a window for each of its push buttons
+// and panels. It is created hidden and lives as long as the host.
+class FormWindow : public BaseWindow<FormWindow>, public ContainerWindow {
+ public:
+  static constexpr const wchar_t* ClassName = L"WandrelForm";
+  static bool RegisterFormClass(HINSTANCE instance, HICON bigIcon, HICON smallIcon);
+
+  FormWindow(ui::Form& form, const WindowContext& context);
+  ~FormWindow() override { Destroy(); }
+  // Makes the window and all its child windows, hidden, at the model's place.
+  bool Create();
+
+  ui::Form& Model() const { return form_; }
+  void FormChanged(ui::FormChange change);
+  void ControlChanged(const ui::Control& control);
+
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  void CreateChildren(ui::Container& container, ContainerWindow& owner, HWND parent);
+  HWND CreateButton(ui::Button& button, HWND parent);
+  void ApplyPlace();
+  void FocusModelButton();
+  void PaintBackground(Painter& painter, SIZE size) override;
+  LRESULT OnClose();
+  LRESULT OnSetFocus();
+
+  ui::Form& form_;
+  // Buttons and panels, and the window each container paints into.
+  std::unordered_map<const ui::Control*, HWND> controlWindows_;
+  std::unordered_map<const ui::Container*, HWND> containerWindows_;
+  std::vector<std::unique_ptr<PanelWindow>> panels_;
+};
+
+}  // namespace win32

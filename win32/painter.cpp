@@ -1,0 +1,79 @@
+#include "win32/painter.h"
+
+#include "win32/text.h"
+
+namespace win32 {
+
+namespace {
+
+// Shown where a picture is missing from the program's resources.
+constexpr ui::Color PlaceholderFill{224, 224, 224};
+
+}  // namespace
+
+RECT Painter::PixelRect(const ui::Rect& twips) const {
+  const ui::Rect px = units_.ToPixels(twips);
+  return {px.left, px.top, px.Right(), px.Bottom()};
+}
+
+void Painter::Fill(const RECT& area, ui::Color color) { FillRect(dc_, &area, gdi_.BrushFor(color)); }
+
+bool Painter::DrawPicture(const std::string& name, int x, int y) {
+  const Picture& picture = gdi_.PictureFor(name);
+  if (!picture.bitmap) return false;
+  const ScopedSelect select(gdi_.PictureDc(), picture.bitmap);
+  BitBlt(dc_, x, y, picture.size.cx, picture.size.cy, gdi_.PictureDc(), 0, 0, SRCCOPY);
+  return true;
+}
+
+void Painter::DrawControls(const ui::Container& container) {
+  const auto& children = container.Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    const ui::Control& control = **it;
+    if (control.Visible() && !control.Windowed()) Draw(control);
+  }
+}
+
+void Painter::Draw(const ui::Control& control) {
+  switch (control.GetKind()) {
+    case ui::Control::Kind::Label: return DrawLabel(static_cast<const ui::Label&>(control));
+    case ui::Control::Kind::Shape: return DrawShape(static_cast<const ui::Shape&>(control));
+    case ui::Control::Kind::Image: return DrawImage(static_cast<const ui::Image&>(control));
+    case ui::Control::Kind::Button:
+    case ui::Control::Kind::Panel: return;
+  }
+}
+
+void Painter::DrawLabel(const ui::Label& label) {
+  const ui::Label::Style& style = label.GetStyle();
+  RECT area = PixelRect(label.Place());
+  if (style.opaque) Fill(area, style.backColor);
+  // The background, when there is one, is already down; the text itself never
+  // paints a background of its own.
+  SetBkMode(dc_, TRANSPARENT);
+  SetTextColor(dc_, ColorRef(style.foreColor));
+  const ScopedSelect font(dc_, gdi_.FontFor(style.font));
+  UINT format = DT_NOPREFIX | (style.alignment == ui::Alignment::Center ? DT_CENTER : DT_LEFT);
+  if (style.wordWrap) format |= DT_WORDBREAK;
+  const std::wstring text = Widen(label.Caption());
+  DrawTextW(dc_, text.c_str(), int(text.size()), &area, format);
+}
+
+void Painter::DrawShape(const ui::Shape& shape) {
+  const ui::Shape::Style& style = shape.GetStyle();
+  const RECT area = PixelRect(shape.Place());
+  // A geometric solid pen is centred on the outline, so a border wider than a
+  // pixel reaches as far outside the rectangle as inside it.
+  const ScopedSelect pen(dc_, gdi_.PenFor(style.borderColor, style.borderWidth));
+  const ScopedSelect brush(dc_, style.filled ? gdi_.BrushFor(style.fillColor) : GetStockObject(NULL_BRUSH));
+  Rectangle(dc_, area.left, area.top, area.right, area.bottom);
+}
+
+void Painter::DrawImage(const ui::Image& image) {
+  const RECT area = PixelRect(image.Place());
+  if (DrawPicture(image.Picture(), area.left, area.top)) return;
+  Fill(area, PlaceholderFill);
+  FrameRect(dc_, &area, gdi_.BrushFor(ui::colors::MidGrey));
+}
+
+}  // namespace win32
