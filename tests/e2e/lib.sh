@@ -1,0 +1,336 @@
+# End-to-end helpers: run a Windows program under Wine in a private Xvfb,
+# drive it with xdotool and read what it shows from ImageMagick screenshots.
+# Sourced by the test scripts (and by tools/run and the start-up benchmark).
+#
+#   source tests/e2e/lib.sh
+#   e2e_begin                          # trap, scratch folder, private Xvfb
+#   e2e_start "$WANDREL_EXE" FromDBSetupWiz
+#   win=$(e2e_wait_window '^Orvel Wandrel$')
+#   e2e_client_origin "$win"           # -> E2E_CLIENT_X, E2E_CLIENT_Y
+#   e2e_shot shot.png
+#   e2e_expect_colour shot.png X Y W H 255,255,192 "what it is"
+#   e2e_end                            # exit status: 0 unless a check failed
+#
+# Everything that the helpers start is ended by the EXIT trap: the programs
+# through `wineserver -k` for the test's own WINEPREFIX, Xvfb by its process
+# id. Nothing is ever ended by name.
+
+# Wine's virtual desktop: the size the program sees as its display.
+E2E_DESKTOP_W=1024
+E2E_DESKTOP_H=768
+
+# What xwininfo reports for a Wine top-level window inside the virtual
+# desktop is the OUTER window: Wine draws the frame and the caption into the
+# same X window as the client area (measured with a window whose client area
+# was created 471 x 286: its X window is 477 x 311). For a fixed single border
+# with a caption Wine's frame is 3 pixels on the left, right and bottom, and
+# 3 + 19 pixels at the top. So:
+#   client left = X window left + 3, client top = X window top + 22,
+#   client size = X window size - (6, 25).
+E2E_FRAME_SIDE=3
+E2E_FRAME_TOP=22
+E2E_FRAME_BOTTOM=3
+
+E2E_FAILURES=0
+E2E_XVFB_PID=
+E2E_WINE_PID=
+E2E_STARTED_WINE=
+
+e2e_log() { printf '%s\n' "$*" >&2; }
+
+# Records a failed check and goes on, so that one run reports every fault.
+e2e_fail() {
+  E2E_FAILURES=$((E2E_FAILURES + 1))
+  printf 'FAIL: %s\n' "$*" >&2
+}
+
+e2e_pass() { printf 'ok: %s\n' "$*" >&2; }
+
+e2e_die() {
+  printf 'ERROR: %s\n' "$*" >&2
+  exit 1
+}
+
+# ---------------------------------------------------------------- set-up --
+
+# Scratch folder, exit trap and the private X server. Needs WINEPREFIX.
+e2e_begin() {
+  [ -n "${WINEPREFIX:-}" ] || e2e_die "WINEPREFIX is not set"
+  [ -f "$WINEPREFIX/system.reg" ] || e2e_die "no Wine prefix at $WINEPREFIX (the wine_prefix fixture makes it)"
+  export WINEPREFIX
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/wandrel-e2e.XXXXXX")
+  trap e2e_cleanup EXIT
+  trap 'exit 130' INT TERM
+  e2e_start_xvfb
+}
+
+# Ends what this script started, and nothing else.
+e2e_cleanup() {
+  local status=$?
+  if [ -n "$E2E_STARTED_WINE" ]; then
+    wineserver -k 2>/dev/null
+    wineserver -w 2>/dev/null
+  fi
+  if [ -n "$E2E_XVFB_PID" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    wait "$E2E_XVFB_PID" 2>/dev/null
+  fi
+  [ -n "${E2E_TMP:-}" ] && rm -rf "$E2E_TMP"
+  return $status
+}
+
+# Starts Xvfb on the first free display number from 90 up and points
+# DISPLAY at it. A number is free when no lock or socket names it; a server
+# that dies at once lost a race for its number, so the next one is tried.
+e2e_start_xvfb() {
+  local n tries
+  for n in $(seq 90 160); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 "${E2E_DESKTOP_W}x${E2E_DESKTOP_H}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    for tries in $(seq 1 100); do
+      kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.05
+    done
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    wait "$E2E_XVFB_PID" 2>/dev/null
+    E2E_XVFB_PID=
+  done
+  e2e_die "could not start Xvfb on any display from :90 to :160"
+}
+
+# Starts EXE in Wine's virtual desktop (1024 x 768, frames drawn by Wine)
+# with the remaining arguments. Wine joins the arguments with blanks into the
+# program's command line, quoting those that hold a blank or are empty (an
+# empty argument reaches the program as the two characters ""), so pass no
+# argument at all for an empty argument text.
+e2e_start() {
+  local exe=$1
+  shift
+  [ -f "$exe" ] || e2e_die "no program at $exe"
+  E2E_STARTED_WINE=1
+  wine explorer "/desktop=wandrel,${E2E_DESKTOP_W}x${E2E_DESKTOP_H}" "$exe" "$@" >"$E2E_TMP/wine.log" 2>&1 &
+  E2E_WINE_PID=$!
+}
+
+# ------------------------------------------------------------- windows --
+
+# Starts WANDREL_EXE with the arguments, waits for its first shown window
+# captioned "Orvel Wandrel" and lets its first paint finish. Sets E2E_WIN
+# and the client place (e2e_client_origin).
+e2e_open_wandrel() {
+  : "${WANDREL_EXE:?WANDREL_EXE must name the x86_64 wandrel.exe}"
+  e2e_start "$WANDREL_EXE" "$@"
+  E2E_WIN=$(e2e_wait_window '^Orvel Wandrel$' 30) || e2e_die "no window captioned \"Orvel Wandrel\" appeared"
+  e2e_settle
+  e2e_client_origin "$E2E_WIN"
+}
+
+# Gives the program time to paint every window after something changed.
+e2e_settle() { sleep "${1:-1}"; }
+
+# Prints the id of the first shown window whose title matches the regular
+# expression, waiting up to TIMEOUT seconds (default 30).
+e2e_wait_window() {
+  local pattern=$1 timeout=${2:-30} id
+  id=$(timeout "$timeout" xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
+  [ -n "$id" ] || { e2e_log "no shown window matching '$pattern' after ${timeout}s"; return 1; }
+  printf '%s\n' "$id"
+}
+
+# Waits until no shown window matches the pattern. Returns 1 on timeout.
+e2e_wait_no_window() {
+  local pattern=$1 timeout=${2:-10} deadline
+  deadline=$((SECONDS + timeout))
+  while xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+# Waits until the program started by e2e_start has ended (Wine's launcher
+# returns when the program and its desktop are gone). Returns 1 on timeout.
+e2e_wait_exit() {
+  local timeout=${1:-10} deadline
+  deadline=$((SECONDS + timeout))
+  while kill -0 "$E2E_WINE_PID" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+  wait "$E2E_WINE_PID" 2>/dev/null
+  return 0
+}
+
+# Sets E2E_X, E2E_Y, E2E_W, E2E_H to the window's outer place on the
+# desktop, as xwininfo reports it (xdotool getwindowgeometry misreports
+# windows inside Wine's virtual desktop).
+e2e_window_geometry() {
+  local info
+  info=$(xwininfo -id "$1") || return 1
+  E2E_X=$(awk '/Absolute upper-left X:/ {print $NF}' <<<"$info")
+  E2E_Y=$(awk '/Absolute upper-left Y:/ {print $NF}' <<<"$info")
+  E2E_W=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+  E2E_H=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+}
+
+# Sets E2E_CLIENT_X/Y (screen place of the client area's top-left pixel)
+# and E2E_CLIENT_W/H (client size) from the outer place; see the frame rule
+# at the top of this file.
+e2e_client_origin() {
+  e2e_window_geometry "$1" || return 1
+  E2E_CLIENT_X=$((E2E_X + E2E_FRAME_SIDE))
+  E2E_CLIENT_Y=$((E2E_Y + E2E_FRAME_TOP))
+  E2E_CLIENT_W=$((E2E_W - 2 * E2E_FRAME_SIDE))
+  E2E_CLIENT_H=$((E2E_H - E2E_FRAME_TOP - E2E_FRAME_BOTTOM))
+}
+
+# ---------------------------------------------------------------- units --
+
+# Twips to pixels at 96 dots per inch, 15 twips a pixel. Layout places are
+# not always whole pixels (250 twips is 16.67 pixels), so there are two
+# roundings: down for where a rectangle may start, up for where it may end.
+e2e_px_floor() {
+  local t=$1
+  if [ "$t" -ge 0 ]; then echo $((t / 15)); else echo $(((t - 14) / 15)); fi
+}
+e2e_px_ceil() {
+  local t=$1
+  if [ "$t" -ge 0 ]; then echo $(((t + 14) / 15)); else echo $((t / 15)); fi
+}
+
+# Prints "X Y W H" in screen pixels for a rectangle given in twips relative
+# to the client area (or to a container whose client offset in twips is
+# given as the 5th and 6th arguments). MODE "outer" covers every pixel the
+# rectangle may touch, "inner" only the pixels it surely covers.
+e2e_rect_px() {
+  local mode=$1 l=$2 t=$3 w=$4 h=$5 ox=${6:-0} oy=${7:-0} x0 y0 x1 y1
+  l=$((l + ox)); t=$((t + oy))
+  if [ "$mode" = outer ]; then
+    x0=$(e2e_px_floor "$l"); y0=$(e2e_px_floor "$t")
+    x1=$(e2e_px_ceil $((l + w))); y1=$(e2e_px_ceil $((t + h)))
+  else
+    x0=$(e2e_px_ceil "$l"); y0=$(e2e_px_ceil "$t")
+    x1=$(e2e_px_floor $((l + w))); y1=$(e2e_px_floor $((t + h)))
+  fi
+  echo "$((E2E_CLIENT_X + x0)) $((E2E_CLIENT_Y + y0)) $((x1 - x0)) $((y1 - y0))"
+}
+
+# ------------------------------------------------------- input, pictures --
+
+# Clicks at a screen point / at a point of a window's client area.
+e2e_click() { xdotool mousemove --sync "$1" "$2" click 1; }
+e2e_click_client() { e2e_click $((E2E_CLIENT_X + $1)) $((E2E_CLIENT_Y + $2)); }
+
+# Presses keys (xdotool names: Escape, Return, space, Tab, ...).
+e2e_key() { xdotool key "$@"; }
+
+# Saves what the whole screen shows as a PNG.
+e2e_shot() { import -window root "$1"; }
+
+# Prints "r,g,b" of one pixel of a screenshot.
+e2e_pixel() {
+  e2e_region "$1" "$2" "$3" 1 1 | awk '{ print $3 }'
+}
+
+# Prints one line "x y r,g,b" per pixel of a region of a screenshot, in
+# screen coordinates (one ImageMagick call for the whole region).
+e2e_region() {
+  local file=$1 x=$2 y=$3 w=$4 h=$5
+  convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -type TrueColor -depth 8 txt:- |
+    awk -v ox="$x" -v oy="$y" -F'[,: ()]+' '
+      /^#/ { next }
+      { print $1 + ox, $2 + oy, $3 "," $4 "," $5 }'
+}
+
+# ---------------------------------------------------------------- checks --
+
+# A colour is "r,g,b", matched exactly, or "dark": every channel below 100.
+# Wine smooths the edges of text, so a text is told by its dark core pixels
+# rather than by pure black alone.
+E2E_AWK_IS='function is(c, spec,  v) {
+  if (spec != "dark") return c == spec
+  split(c, v, ",")
+  return v[1] < 100 && v[2] < 100 && v[3] < 100
+}'
+
+# Filters e2e_region lines: those of the colour, or with -v all others.
+e2e_match() {
+  if [ "$1" = -v ]; then
+    awk -v s="$2" "$E2E_AWK_IS"' !is($3, s)'
+  else
+    awk -v s="$1" "$E2E_AWK_IS"' is($3, s)'
+  fi
+}
+
+# Every pixel of the region has the colour.
+e2e_expect_colour() {
+  local file=$1 x=$2 y=$3 w=$4 h=$5 colour=$6 what=$7 wrong
+  wrong=$(e2e_region "$file" "$x" "$y" "$w" "$h" | e2e_match -v "$colour" | head -n 3)
+  if [ -z "$wrong" ]; then
+    e2e_pass "$what: ${w}x${h}+${x}+${y} all $colour"
+  else
+    e2e_fail "$what: ${w}x${h}+${x}+${y} should be all $colour; first others: $(tr '\n' ';' <<<"$wrong")"
+  fi
+}
+
+# No pixel of the region has the colour.
+e2e_expect_no_colour() {
+  local file=$1 x=$2 y=$3 w=$4 h=$5 colour=$6 what=$7 found
+  found=$(e2e_region "$file" "$x" "$y" "$w" "$h" | e2e_match "$colour" | head -n 3)
+  if [ -z "$found" ]; then
+    e2e_pass "$what: ${w}x${h}+${x}+${y} holds no $colour"
+  else
+    e2e_fail "$what: ${w}x${h}+${x}+${y} should hold no $colour; found at: $(tr '\n' ';' <<<"$found")"
+  fi
+}
+
+# Prints how many pixels of the region have the colour.
+e2e_count_colour() {
+  e2e_region "$1" "$2" "$3" "$4" "$5" | e2e_match "$6" | wc -l
+}
+
+# At least MIN pixels of the region have the colour.
+e2e_expect_some_colour() {
+  local file=$1 x=$2 y=$3 w=$4 h=$5 colour=$6 min=$7 what=$8 n
+  n=$(e2e_count_colour "$file" "$x" "$y" "$w" "$h" "$colour")
+  if [ "$n" -ge "$min" ]; then
+    e2e_pass "$what: ${w}x${h}+${x}+${y} holds $n pixels of $colour"
+  else
+    e2e_fail "$what: ${w}x${h}+${x}+${y} holds $n pixels of $colour, expected at least $min"
+  fi
+}
+
+# Compares two whole numbers, allowing TOLERANCE either way.
+e2e_expect_near() {
+  local actual=$1 expected=$2 tolerance=$3 what=$4 d
+  d=$((actual - expected))
+  [ $d -lt 0 ] && d=$((-d))
+  if [ $d -le "$tolerance" ]; then
+    e2e_pass "$what: $actual (expected $expected)"
+  else
+    e2e_fail "$what: $actual, expected $expected (±$tolerance)"
+  fi
+}
+
+# Keeps the screenshot of a failed run (of every run with E2E_KEEP_SHOTS
+# set) in E2E_ARTIFACTS, then returns the test's status.
+e2e_end() {
+  local shot=${1:-}
+  if [ -n "$shot" ] && [ -f "$shot" ] && [ -n "${E2E_ARTIFACTS:-}" ] &&
+     { [ "$E2E_FAILURES" -gt 0 ] || [ -n "${E2E_KEEP_SHOTS:-}" ]; }; then
+    mkdir -p "$E2E_ARTIFACTS"
+    cp "$shot" "$E2E_ARTIFACTS/"
+    e2e_log "screenshot kept at $E2E_ARTIFACTS/$(basename "$shot")"
+  fi
+  if [ "$E2E_FAILURES" -gt 0 ]; then
+    e2e_log "$E2E_FAILURES check(s) failed"
+    return 1
+  fi
+  return 0
+}
