@@ -2,7 +2,7 @@
 # Debian 12, as root. Packages that are already there are left alone.
 
 wandrel_packages=(
-  cmake g++ make libgtest-dev libcairo2-dev
+  cmake g++ make pkg-config libgtest-dev libcairo2-dev libfreetype-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine wine64 fonts-wine
   xvfb xdotool x11-utils imagemagick

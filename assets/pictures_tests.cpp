@@ -1,0 +1,211 @@
+// The committed pictures must be exactly what the tour's windows expect
+// (size, depth, palette, no compression), and drawing them again must give
+// the same bytes, so that nobody edits a picture by hand and loses it on the
+// next redraw.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "pictures.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+enum class Colours { Standard, Muted, MutedCalendar };
+
+struct Expected {
+  const char* name;
+  int width;
+  int height;
+  int bits;
+  Colours palette;
+};
+
+// Every picture of the tour, as the windows lay them out.
+const Expected kPictures[] = {
+    {"WelcomeIllustration", 145, 278, 4, Colours::Standard},
+    {"GetContactsImage", 399, 276, 4, Colours::Standard},
+    {"ContactMenuPopup", 399, 276, 4, Colours::Standard},
+    {"ImportPopupMenu", 399, 276, 4, Colours::Standard},
+    {"SynchMenuPopup", 399, 276, 4, Colours::Standard},
+    {"ContactsBackground", 147, 19, 8, Colours::Standard},
+    {"LookUpImage", 399, 276, 4, Colours::Standard},
+    {"LookUpDialogImage", 390, 149, 4, Colours::Standard},
+    {"SchedulingImage", 399, 276, 4, Colours::Standard},
+    {"SchedulingDialog", 399, 276, 4, Colours::Standard},
+    {"CalendarMenuImage", 399, 276, 4, Colours::Muted},
+    {"DailyCalendar", 389, 259, 4, Colours::MutedCalendar},
+    {"LetterMenuImage", 399, 276, 4, Colours::Standard},
+    {"LetterImage", 399, 276, 4, Colours::Standard},
+    {"ReportsMenu", 399, 276, 4, Colours::Muted},
+    {"ReportsSample", 399, 276, 4, Colours::Muted},
+    {"PrintMenu", 399, 276, 4, Colours::Standard},
+    {"AddressBook", 399, 276, 4, Colours::Standard},
+    {"GroupsMenu", 399, 276, 4, Colours::Standard},
+    {"GroupWindow", 399, 276, 4, Colours::Standard},
+    {"EmailMenu", 399, 276, 4, Colours::Standard},
+    {"EmailWindow", 378, 277, 4, Colours::Standard},
+    {"HelpMenu", 399, 276, 4, Colours::Standard},
+    {"HelpTopics", 399, 276, 4, Colours::Standard},
+};
+
+using Rgb = std::array<int, 3>;
+
+// Written out here rather than taken from the drawing code, so that a slip
+// there cannot hide itself.
+std::array<Rgb, 16> PaletteOf(Colours kind) {
+  std::array<Rgb, 16> p = {{{0, 0, 0},
+                            {128, 0, 0},
+                            {0, 128, 0},
+                            {128, 128, 0},
+                            {0, 0, 128},
+                            {128, 0, 128},
+                            {0, 128, 128},
+                            {192, 192, 192},
+                            {128, 128, 128},
+                            {255, 0, 0},
+                            {0, 255, 0},
+                            {255, 255, 0},
+                            {0, 0, 255},
+                            {255, 0, 255},
+                            {0, 255, 255},
+                            {255, 255, 255}}};
+  if (kind != Colours::Standard) {
+    p[0] = {128, 128, 128};
+    p[4] = {128, 128, 128};
+  }
+  if (kind == Colours::MutedCalendar) {
+    p[9] = {255, 128, 128};
+    p[12] = {128, 128, 128};
+  }
+  return p;
+}
+
+Bytes ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::uint32_t U32(const Bytes& b, std::size_t at) {
+  return std::uint32_t(b.at(at)) | std::uint32_t(b.at(at + 1)) << 8 | std::uint32_t(b.at(at + 2)) << 16 |
+         std::uint32_t(b.at(at + 3)) << 24;
+}
+std::uint16_t U16(const Bytes& b, std::size_t at) { return std::uint16_t(b.at(at) | b.at(at + 1) << 8); }
+
+const std::filesystem::path kAssets = WANDREL_ASSETS_DIR;
+
+TEST(Pictures, EveryCommittedBitmapHasItsSizeDepthAndPalette) {
+  for (const Expected& e : kPictures) {
+    SCOPED_TRACE(e.name);
+    const Bytes b = ReadFile(kAssets / (std::string(e.name) + ".bmp"));
+    ASSERT_GE(b.size(), 14u + 40u + 64u);
+    EXPECT_EQ(b[0], 'B');
+    EXPECT_EQ(b[1], 'M');
+    EXPECT_EQ(U32(b, 2), b.size());
+    const std::uint32_t colours = U32(b, 14 + 32) == 0 ? (1u << e.bits) : U32(b, 14 + 32);
+    EXPECT_EQ(colours, 16u);
+    EXPECT_EQ(U32(b, 10), 14u + 40u + 4u * colours);  // pixels right after the palette
+    EXPECT_EQ(U32(b, 14), 40u);                      // BITMAPINFOHEADER
+    EXPECT_EQ(int(U32(b, 18)), e.width);
+    EXPECT_EQ(int(U32(b, 22)), e.height);  // positive: bottom row first
+    EXPECT_EQ(U16(b, 26), 1);
+    EXPECT_EQ(U16(b, 28), e.bits);
+    EXPECT_EQ(U32(b, 30), 0u);  // BI_RGB, uncompressed
+    const std::size_t rowBytes = std::size_t((e.width * e.bits + 31) / 32 * 4);
+    EXPECT_EQ(b.size(), U32(b, 10) + rowBytes * std::size_t(e.height));
+    const auto palette = PaletteOf(e.palette);
+    for (std::size_t i = 0; i < 16; ++i) {
+      const std::size_t at = 54 + 4 * i;
+      EXPECT_EQ((Rgb{b[at + 2], b[at + 1], b[at]}), palette[i]) << "palette entry " << i;
+    }
+  }
+}
+
+TEST(Pictures, NoOtherBitmapLiesInTheFolder) {
+  std::set<std::string> expected;
+  for (const Expected& e : kPictures) expected.insert(std::string(e.name) + ".bmp");
+  std::set<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(kAssets)) {
+    if (entry.path().extension() == ".bmp") found.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(found, expected);
+}
+
+TEST(Pictures, BackgroundStripIsPlainLightGrey) {
+  const Bytes b = ReadFile(kAssets / "ContactsBackground.bmp");
+  ASSERT_GT(b.size(), 118u);
+  const auto palette = PaletteOf(Colours::Standard);
+  const std::size_t rowBytes = (147 + 3) / 4 * 4;
+  for (int y = 0; y < 19; ++y) {
+    for (int x = 0; x < 147; ++x) {
+      const std::uint8_t index = b[118 + std::size_t(y) * rowBytes + std::size_t(x)];
+      ASSERT_LT(index, 16);
+      ASSERT_EQ(palette[index], (Rgb{192, 192, 192})) << x << "," << y;
+    }
+  }
+}
+
+TEST(Pictures, WelcomeIllustrationStandsOnLightGrey) {
+  const Bytes b = ReadFile(kAssets / "WelcomeIllustration.bmp");
+  ASSERT_GT(b.size(), 118u);
+  // The top row (stored last) is sky: light grey, index 7, at both ends.
+  const std::size_t rowBytes = (145 * 4 + 31) / 32 * 4;
+  const std::size_t top = 118 + rowBytes * 277;
+  EXPECT_EQ(b[top] >> 4, 7);
+  EXPECT_EQ(b[top + 72] >> 4, 7);
+}
+
+TEST(Pictures, IconHoldsA32And16PixelImageOfSixteenColours) {
+  const Bytes b = ReadFile(kAssets / "wandrel.ico");
+  ASSERT_GE(b.size(), 6u);
+  EXPECT_EQ(U16(b, 0), 0);
+  EXPECT_EQ(U16(b, 2), 1);  // an icon, not a cursor
+  const int count = U16(b, 4);
+  std::set<int> sizes;
+  for (int i = 0; i < count; ++i) {
+    const std::size_t e = 6 + 16 * std::size_t(i);
+    const int w = b.at(e), h = b.at(e + 1);
+    SCOPED_TRACE(w);
+    EXPECT_EQ(w, h);
+    EXPECT_EQ(b.at(e + 2), 16);  // colours
+    EXPECT_EQ(U16(b, e + 6), 4);
+    const std::uint32_t size = U32(b, e + 8), at = U32(b, e + 12);
+    ASSERT_LE(std::size_t(at) + size, b.size());
+    EXPECT_EQ(U32(b, at), 40u);
+    EXPECT_EQ(int(U32(b, at + 4)), w);
+    EXPECT_EQ(int(U32(b, at + 8)), 2 * h);  // image and mask
+    EXPECT_EQ(U16(b, at + 14), 4);
+    EXPECT_EQ(U32(b, at + 16), 0u);
+    const std::size_t xorBytes = std::size_t((w * 4 + 31) / 32 * 4 * h);
+    const std::size_t andBytes = std::size_t((w + 31) / 32 * 4 * h);
+    EXPECT_EQ(size, 40 + 64 + xorBytes + andBytes);
+    sizes.insert(w);
+  }
+  EXPECT_EQ(sizes, (std::set<int>{16, 32}));
+}
+
+TEST(Pictures, DrawingAgainGivesTheCommittedBytes) {
+  const pictures::Fonts fonts(WANDREL_FONTS_DIR);
+  const auto drawn = pictures::DrawPictures(fonts);
+  const auto icon = pictures::DrawIconImages();
+  const auto files = pictures::EncodeAssets(drawn, icon);
+  EXPECT_EQ(files.size(), std::size(kPictures) + 1);
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    const Bytes committed = ReadFile(kAssets / f.name);
+    EXPECT_EQ(committed.size(), f.bytes.size());
+    EXPECT_TRUE(committed == f.bytes) << "run the redraw_pictures target and commit the result";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,984 @@
+// The scenes of the tour: Orvel's contact window with one menu or another
+// open, and the dialogs and windows that its commands lead to. One sample
+// contact runs through all of them.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "pictures.h"
+#include "widgets.h"
+
+namespace pictures {
+
+namespace {
+
+namespace sample {
+constexpr const char* kCompany = "Brightwater Marine";
+constexpr const char* kContact = "Dana Whitlock";
+constexpr const char* kSalutation = "Ms. Whitlock";
+constexpr const char* kTitle = "Purchasing Manager";
+constexpr const char* kStreet = "418 Harbor View Road";
+constexpr const char* kCity = "Port Ellison";
+constexpr const char* kState = "WA";
+constexpr const char* kZip = "98277";
+constexpr const char* kPhone = "(360) 555-0147";
+constexpr const char* kFax = "(360) 555-0148";
+constexpr const char* kUser = "Chris Tallivan";
+constexpr const char* kUserTitle = "Sales Manager";
+constexpr const char* kDate = "March 14, 1997";
+}  // namespace sample
+
+using Item = Ui::MenuItem;
+
+const std::vector<std::string> kMainMenus = {"&File", "&Edit", "&View", "&Lookup", "&Contact",
+                                             "&Write", "&Reports", "W&indow", "&Help"};
+enum MainMenu { FileMenu, EditMenu, ViewMenu, LookupMenu, ContactMenu, WriteMenu, ReportsMenuTitle, WindowMenu, HelpMenuTitle };
+
+const std::vector<Item> kFileItems = {
+    {"&New Database...", "", false},
+    {"&Open Database...", "Ctrl+O", false},
+    {"&Close", "", false},
+    {"", "", false},
+    {"Save Copy &As...", "", false},
+    {"", "", false},
+    {"&Data Exchange", "", true},
+    {"S&ynchronize...", "", false},
+    {"", "", false},
+    {"&Print...", "Ctrl+P", false},
+    {"Print Set&up...", "", false},
+    {"", "", false},
+    {"E&xit", "", false},
+};
+enum { kFileDataExchange = 6, kFileSynchronize = 7, kFilePrint = 9 };
+
+const std::vector<Item> kViewItems = {
+    {"&Contact List", "", false},  {"C&alendar", "F5", false},    {"&Task List", "F7", false},
+    {"&Groups", "", false},        {"&E-mail", "", false},        {"", "", false},
+    {"&Notes/History", "", false}, {"&Layouts", "", true},        {"", "", false},
+    {"T&oolbar", "", false, false, true}, {"&Status Bar", "", false, false, true},
+};
+enum { kViewCalendar = 1, kViewGroups = 3, kViewEmail = 4 };
+
+const std::vector<Item> kLookupItems = {
+    {"&All Contacts", "", false},  {"", "", false},
+    {"&Company...", "", false},    {"&First Name...", "", false}, {"&Last Name...", "", false},
+    {"&Phone...", "", false},      {"&State...", "", false},      {"&ZIP Code...", "", false},
+    {"&ID/Status...", "", false},  {"&Other Fields...", "", false}, {"", "", false},
+    {"&Keyword...", "", false},    {"Annual &Events...", "", false},
+};
+enum { kLookupCompany = 2 };
+
+const std::vector<Item> kContactItems = {
+    {"&New Contact", "Ins", false},
+    {"D&uplicate Contact", "", false},
+    {"&Delete Contact", "Del", false},
+    {"", "", false},
+    {"&Record History...", "", false},
+    {"", "", false},
+    {"Schedule &Call...", "Ctrl+L", false},
+    {"Schedule &Meeting...", "Ctrl+M", false},
+    {"Schedule &To-do...", "Ctrl+T", false},
+    {"", "", false},
+    {"C&lear Activity...", "", false},
+    {"&Alarms...", "", false},
+    {"Activity T&imer", "", false},
+    {"", "", false},
+    {"Attach &File...", "", false},
+};
+enum { kContactNew = 0, kContactMeeting = 7 };
+
+const std::vector<Item> kWriteItems = {
+    {"&Letter", "", false},         {"&Memo", "", false},           {"&Fax Cover Sheet", "", false},
+    {"", "", false},                {"&Envelope...", "", false},    {"Mailing &Labels...", "", false},
+    {"", "", false},                {"Mail Me&rge...", "", false},  {"", "", false},
+    {"Edit Document &Template...", "", false},
+};
+
+const std::vector<Item> kReportsItems = {
+    {"&Contact Report", "", false},    {"&Phone List", "", false},     {"&Address Book...", "", false},
+    {"&Task List", "", false},         {"Ca&lendar Report", "", false}, {"&History Summary", "", false},
+    {"", "", false},                   {"&Other Reports", "", true},    {"", "", false},
+    {"&Edit Report Template...", "", false}, {"&Define Filters...", "", false},
+};
+
+const std::vector<Item> kHelpItems = {
+    {"&Help Topics", "F1", false}, {"&Using Help", "", false}, {"&Wandrel", "", false}, {"", "", false},
+    {"Technical &Support", "", false}, {"", "", false}, {"&About Orvel...", "", false},
+};
+
+std::unique_ptr<Canvas> NewCanvas(int w, int h, Colour ground = LightGrey) {
+  return std::make_unique<Canvas>(w, h, ground);
+}
+
+struct Scene {
+  std::vector<Ui::MenuTitle> titles;
+  int menuTop = 0;
+};
+
+void StatusBar(Ui& ui, Box b, const std::vector<std::pair<std::string, int>>& panes) {
+  ui.c.Fill(b.x, b.y, b.w, b.h, LightGrey);
+  int x = b.x + 2;
+  for (std::size_t i = 0; i < panes.size(); ++i) {
+    const int w = (i + 1 == panes.size()) ? b.Right() - 2 - x : panes[i].second;
+    ui.Thin({x, b.y + 2, w, b.h - 3}, false, LightGrey);
+    ui.c.Clip(x + 1, b.y + 2, std::max(1, w - 2), b.h - 3);
+    ui.c.Text(ui.f.Sans(), x + 4, b.y + 3, panes[i].first, Black);
+    ui.c.Unclip();
+    x += w + 3;
+  }
+}
+
+void Toolbar(Ui& ui, Box b, const std::vector<int>& glyphs) {
+  ui.c.HLine(b.x, b.Right() - 1, b.y, MidGrey);
+  ui.c.HLine(b.x, b.Right() - 1, b.y + 1, White);
+  int x = b.x + 4;
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    if (glyphs[i] < 0) {
+      x += 6;
+      continue;
+    }
+    ui.ToolButton({x, b.y + 3, 23, 22}, glyphs[i]);
+    x += 23;
+  }
+}
+
+// Orvel's contact window with the sample record, no menu open; returns the
+// menu titles' places so that a menu can be opened under one of them.
+Scene ContactWindow(Ui& ui, int openMenu) {
+  Canvas& c = ui.c;
+  const Font& sans = ui.f.Sans();
+  const Box client = ui.Window({0, 0, c.Width(), c.Height()}, "Orvel - Contacts");
+  Scene s;
+  s.titles = ui.MenuBar({client.x, client.y, client.w, 18}, kMainMenus, openMenu);
+  s.menuTop = client.y + 18;
+  Toolbar(ui, {client.x, client.y + 19, client.w, 27}, {0, 1, 2, -1, 6, 3, 4, 5, -1, 7, 8, -1, 9});
+
+  // The layout: the record's fields in two columns over the window's grey.
+  const int top = client.y + 48;
+  c.HLine(client.x, client.Right() - 1, top - 1, MidGrey);
+  struct Row {
+    const char* label;
+    std::string value;
+  };
+  const std::vector<Row> left = {{"Company", sample::kCompany}, {"Contact", sample::kContact},
+                                 {"Title", sample::kTitle},     {"Address", sample::kStreet},
+                                 {"", ""},                      {"City", sample::kCity}};
+  const std::vector<Row> right = {{"Phone", sample::kPhone},      {"Fax", sample::kFax},
+                                  {"Salutation", "Dana"},         {"ID/Status", "Customer"},
+                                  {"Referred by", "Boat Show 96"}, {"Last Results", "Sent catalog"}};
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    const int y = top + 4 + int(i) * 17;
+    c.Text(sans, client.x + 5, y + 2, left[i].label, Navy);
+    ui.Field({client.x + 54, y, 126, 16}, left[i].value);
+    c.Text(sans, client.x + 186, y + 2, right[i].label, Navy);
+    ui.Field({client.x + 248, y, client.Right() - 6 - (client.x + 248), 16}, right[i].value);
+  }
+  const int y7 = top + 4 + 6 * 17;
+  c.Text(sans, client.x + 5, y7 + 2, "State", Navy);
+  ui.Field({client.x + 54, y7, 34, 16}, sample::kState);
+  c.Text(sans, client.x + 94, y7 + 2, "ZIP", Navy);
+  ui.Field({client.x + 114, y7, 66, 16}, sample::kZip);
+  c.Text(sans, client.x + 186, y7 + 2, "Last Meeting", Navy);
+  ui.Field({client.x + 248, y7, client.Right() - 6 - (client.x + 248), 16}, "2/27/97");
+
+  // The record's tabs and the front one's page: notes and history.
+  const int tabsAt = y7 + 38;
+  const int statusTop = client.Bottom() - 18;
+  ui.Tabs(client.x + 4, tabsAt, {"&Notes/History", "&Activities", "&Groups", "&User Fields"}, 0, client.Right() - 3);
+  c.VLine(client.x + 2, tabsAt, statusTop - 2, White);
+  c.VLine(client.Right() - 4, tabsAt + 1, statusTop - 2, Black);
+  ui.Header({client.x + 5, tabsAt + 3, client.w - 26, 15}, {{"Date", 56}, {"Time", 52}, {"Regarding", 200}});
+  c.Fill(client.x + 5, tabsAt + 18, client.w - 26, statusTop - tabsAt - 21, White);
+  c.Text(sans, client.x + 10, tabsAt + 19, "2/27/97", Black);
+  c.Text(sans, client.x + 66, tabsAt + 19, "10:00 AM", Black);
+  c.Text(sans, client.x + 118, tabsAt + 19, "Met to review the spring catalog", Black);
+  c.Text(sans, client.x + 10, tabsAt + 33, "2/11/97", Black);
+  c.Text(sans, client.x + 66, tabsAt + 33, "2:15 PM", Black);
+  c.Text(sans, client.x + 118, tabsAt + 33, "Call: asked for price list", Black);
+  ui.ScrollV({client.Right() - 21, tabsAt + 3, 16, statusTop - tabsAt - 6}, 0.0, 0.4);
+
+  StatusBar(ui, {client.x, statusTop, client.w, 18}, {{"Contact 1 of 214", 110}, {"Lookup: All Contacts", 140}, {"3/14/97", 0}});
+  return s;
+}
+
+Box OpenMenu(Ui& ui, const Scene& s, int menu, const std::vector<Item>& items, int selected, int minWidth = 0,
+             std::vector<int>* rows = nullptr) {
+  int x = s.titles[std::size_t(menu)].x;
+  int w = minWidth;
+  {
+    // Measure first: a menu that would leave the screen's right edge is
+    // moved left until it fits, as Windows places it.
+    Canvas scratch(1, 1, LightGrey);
+    Ui measure(scratch, ui.f);
+    w = measure.Menu(-1000, -1000, items, -1, minWidth).w;
+  }
+  x = std::min(x, ui.c.Width() - 4 - w);
+  return ui.Menu(x, s.menuTop, items, selected, minWidth, rows);
+}
+
+// The mouse pointer rests on the highlighted command, just past its text.
+void PointAt(Ui& ui, const Box& menu, const std::vector<int>& rows, const std::vector<Item>& items, int item) {
+  std::string text = items[std::size_t(item)].text;
+  std::erase(text, '&');
+  ui.Pointer(menu.x + 20 + ui.f.Sans().Width(text) + 3, rows[std::size_t(item)] + 7);
+}
+
+// ---- The contacts screen ----
+
+std::unique_ptr<Canvas> GetContactsImage(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  ContactWindow(ui, -1);
+  return c;
+}
+
+std::unique_ptr<Canvas> ContactMenuPopup(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  const Scene s = ContactWindow(ui, ContactMenu);
+  std::vector<int> rows;
+  const Box m = OpenMenu(ui, s, ContactMenu, kContactItems, kContactNew, 0, &rows);
+  PointAt(ui, m, rows, kContactItems, kContactNew);
+  return c;
+}
+
+std::unique_ptr<Canvas> FileMenuPicture(const Fonts& f, int selected, bool exchange) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  const Scene s = ContactWindow(ui, FileMenu);
+  std::vector<int> rows;
+  const Box m = OpenMenu(ui, s, FileMenu, kFileItems, selected, 0, &rows);
+  if (exchange) {
+    std::vector<int> subRows;
+    const std::vector<Item> sub = {{"&Import...", "", false}, {"&Export...", "", false}, {"&Merge Databases...", "", false}};
+    const Box sm = ui.Menu(m.Right() - 4, rows[kFileDataExchange] - 3, sub, 0, 0, &subRows);
+    PointAt(ui, sm, subRows, sub, 0);
+  } else {
+    PointAt(ui, m, rows, kFileItems, selected);
+  }
+  return c;
+}
+
+// ---- The lookup screen ----
+
+std::unique_ptr<Canvas> LookUpImage(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  const Scene s = ContactWindow(ui, LookupMenu);
+  std::vector<int> rows;
+  // Wide enough that its right edge passes under the box beside its texts.
+  const int x = s.titles[LookupMenu].x;
+  const Box m = OpenMenu(ui, s, LookupMenu, kLookupItems, kLookupCompany, 246 - x, &rows);
+  PointAt(ui, m, rows, kLookupItems, kLookupCompany);
+  return c;
+}
+
+std::unique_ptr<Canvas> LookUpDialogImage(const Fonts& f) {
+  auto c = NewCanvas(390, 149);
+  Ui ui(*c, f);
+  Canvas& cv = *c;
+  const Box cl = ui.Window({0, 0, 390, 149}, "Lookup Company", true, true);
+  cv.Text(f.Sans(), cl.x + 9, cl.y + 12, "Search for what company?", Black);
+  ui.Combo({cl.x + 9, cl.y + 28, 230, 21}, sample::kCompany);
+  ui.Caret(cl.x + 13 + f.Sans().Width(sample::kCompany), cl.y + 32, 13);
+  ui.Check(cl.x + 9, cl.y + 56, "Match &whole company name", false);
+  ui.GroupBox({cl.x + 252, cl.y + 6, 124, 74}, "Current lookup");
+  ui.Radio(cl.x + 262, cl.y + 24, "&Replace lookup", true);
+  ui.Radio(cl.x + 262, cl.y + 42, "&Add to lookup", false);
+  ui.Radio(cl.x + 262, cl.y + 60, "&Narrow lookup", false);
+  ui.Button({cl.x + 252, cl.y + 90, 60, 23}, "OK", true);
+  ui.Button({cl.x + 316, cl.y + 90, 60, 23}, "Cancel");
+  cv.Text(f.Sans(), cl.x + 9, cl.y + 80, "Type the name, or pick it from the list.", MidGrey);
+  return c;
+}
+
+// ---- The scheduling screen ----
+
+std::unique_ptr<Canvas> SchedulingImage(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  const Scene s = ContactWindow(ui, ContactMenu);
+  std::vector<int> rows;
+  const Box m = OpenMenu(ui, s, ContactMenu, kContactItems, kContactMeeting, 0, &rows);
+  PointAt(ui, m, rows, kContactItems, kContactMeeting);
+  return c;
+}
+
+std::unique_ptr<Canvas> SchedulingDialog(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  Canvas& cv = *c;
+  // The dialog is wider than the picture: its right edge is cut off.
+  const Box cl = ui.Window({0, 0, 452, 276}, "Schedule Activity", true, true);
+  const Font& sans = f.Sans();
+  const int page = cl.y + 21;
+  ui.Tabs(cl.x + 5, page, {"&General", "&Recurring Settings"}, 0, 445);
+  cv.VLine(cl.x + 5, page, 270, White);
+  cv.HLine(cl.x + 5, 445, 270, MidGrey);
+
+  const int ly = page + 8, fy = page + 22;
+  cv.Text(sans, 12, ly, "Activity Type:", Black);
+  ui.Combo({12, fy, 92, 21}, "Meeting");
+  cv.Text(sans, 112, ly, "Date:", Black);
+  ui.Combo({112, fy, 84, 21}, "3/21/97");
+  cv.Text(sans, 204, ly, "Time:", Black);
+  ui.Combo({204, fy, 80, 21}, "10:30 AM");
+  cv.Text(sans, 292, ly, "Duration:", Black);
+  ui.Combo({292, fy, 80, 21}, "1 hour");
+
+  cv.Text(sans, 12, fy + 30, "&With:", Black);
+  ui.Combo({12, fy + 44, 164, 21}, sample::kContact);
+  cv.Text(sans, 12, fy + 70, "Company: Brightwater Marine", MidGrey);
+  cv.Text(sans, 12, fy + 88, "&Regarding:", Black);
+  ui.Combo({12, fy + 102, 164, 21}, "Spring order");
+
+  ui.GroupBox({312, fy + 30, 130, 100}, "Alarm");
+  ui.Check(320, fy + 48, "Ring &alarm", true);
+  cv.Text(sans, 320, fy + 68, "Lead time:", Black);
+  ui.Combo({320, fy + 82, 74, 21}, "15 min");
+  ui.Check(320, fy + 108, "&Timeless", false);
+
+  cv.Text(sans, 184, 222, "&Group:", Black);
+  ui.Combo({222, 218, 86, 21}, "Key Customers");
+  cv.Text(sans, 318, 222, "&Color:", Black);
+  ui.Combo({352, 218, 60, 21}, "");
+  cv.Fill(356, 222, 20, 13, Red);
+  ui.Check(184, 248, "&Private", false);
+  ui.Button({320, 244, 72, 23}, "OK", true);
+  return c;
+}
+
+// ---- The calendar screen ----
+
+std::unique_ptr<Canvas> CalendarMenuImage(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  const Scene s = ContactWindow(ui, ViewMenu);
+  std::vector<int> rows;
+  const Box m = OpenMenu(ui, s, ViewMenu, kViewItems, kViewCalendar, 0, &rows);
+  PointAt(ui, m, rows, kViewItems, kViewCalendar);
+  return c;
+}
+
+std::unique_ptr<Canvas> DailyCalendar(const Fonts& f) {
+  auto c = NewCanvas(389, 259);
+  Ui ui(*c, f);
+  Canvas& cv = *c;
+  const Font& sans = f.Sans();
+  const Font& small = f.Small();
+  const Box cl = ui.Window({0, 0, 389, 259}, "Daily Calendar - Chris Tallivan");
+  cv.Fill(cl.x, cl.y, cl.w, 17, Navy);
+  cv.Text(f.SansBold(), cl.x + 6, cl.y + 2, "Friday, March 14, 1997", White);
+
+  // Half-hour slots, a day's calls and meetings in them.
+  const int slotsTop = cl.y + 18, slotH = 15, slotsRight = 280;
+  const char* times[] = {"8:00", "", "9:00", "", "10:00", "", "11:00", "", "12:00", "", "1:00", "", "2:00"};
+  for (int i = 0; i < 13; ++i) {
+    const int y = slotsTop + i * slotH;
+    cv.Fill(cl.x, y, 34, slotH, LightGrey);
+    cv.Fill(cl.x + 34, y, slotsRight - cl.x - 34, slotH, White);
+    cv.HLine(cl.x, slotsRight - 1, y + slotH - 1, i % 2 ? MidGrey : LightGrey);
+    if (times[i][0]) cv.TextRight(small, cl.x + 31, y + 2, times[i], Black);
+  }
+  cv.VLine(cl.x + 34, slotsTop, slotsTop + 13 * slotH - 1, MidGrey);
+  cv.VLine(slotsRight, slotsTop, slotsTop + 13 * slotH - 1, Black);
+  auto activity = [&](int slot, int slots, const char* text, Colour colour) {
+    const int y = slotsTop + slot * slotH;
+    cv.Fill(cl.x + 36, y + 1, 5, slots * slotH - 2, colour);
+    cv.Frame(cl.x + 36, y + 1, slotsRight - cl.x - 38, slots * slotH - 2, Black);
+    cv.Text(sans, cl.x + 45, y + 1, text, Black);
+  };
+  activity(0, 1, "Call Dana Whitlock - spring order", Red);
+  activity(1, 1, "Call Sam Ortega - boat show booth", Red);
+  activity(7, 2, "Meeting: sales team, weekly review", Green);
+  activity(10, 2, "Meeting: Brightwater Marine, samples", Green);
+
+  // A month at the upper right, the day's activities at the lower right.
+  const int mx = 291, my = slotsTop;
+  cv.Fill(mx, my, 386 - mx - 1, 17, Navy);
+  cv.TextCentred(sans, mx, 386 - mx, my + 2, "March 1997", White);
+  const char* days = "SMTWTFS";
+  for (int d = 0; d < 7; ++d) cv.TextCentred(small, mx + 2 + d * 13, 13, my + 19, std::string(1, days[d]), Black);
+  cv.HLine(mx + 2, mx + 92, my + 31, MidGrey);
+  for (int day = 1; day <= 31; ++day) {
+    const int cell = day + 5 - 1;  // March 1997 begins on a Saturday
+    const int col = cell % 7, row = cell / 7;
+    const int x = mx + 2 + col * 13, y = my + 33 + row * 11;
+    if (day == 14) cv.Fill(x, y, 13, 11, Red);
+    cv.TextCentred(small, x, 13, y, std::to_string(day), day == 14 ? White : Black);
+  }
+  const int ay = my + 104;
+  cv.Fill(mx, ay, 386 - mx - 1, 15, Navy);
+  cv.Text(sans, mx + 4, ay + 1, "Activities", White);
+  const char* items[] = {"8:00 Call D. Whitlock", "8:30 Call S. Ortega", "11:30 Sales team", "1:00 Brightwater",
+                         "To-do: send price list"};
+  cv.Fill(mx, ay + 15, 386 - mx - 1, 80, White);
+  for (int i = 0; i < 5; ++i) cv.Text(small, mx + 4, ay + 18 + i * 12, items[i], Black);
+  cv.VLine(mx - 1, slotsTop, ay + 94, Black);
+
+  // The views along the bottom.
+  const int by = cl.Bottom() - 20;
+  cv.Fill(cl.x, by, cl.w, 20, LightGrey);
+  const char* views[] = {"Day", "Week", "Month", "Tasks"};
+  for (int i = 0; i < 4; ++i) ui.Button({cl.x + 3 + i * 36, by + 2, 34, 17}, views[i], false, i == 0);
+  return c;
+}
+
+// ---- The letters screen ----
+
+std::unique_ptr<Canvas> LetterMenuImage(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  const Scene s = ContactWindow(ui, WriteMenu);
+  std::vector<int> rows;
+  const Box m = OpenMenu(ui, s, WriteMenu, kWriteItems, 0, 0, &rows);
+  PointAt(ui, m, rows, kWriteItems, 0);
+  return c;
+}
+
+std::unique_ptr<Canvas> LetterImage(const Fonts& f) {
+  auto c = NewCanvas(399, 276, White);
+  Canvas& cv = *c;
+  // The page's left and top edges, with the desk showing beyond them.
+  cv.Fill(0, 0, 399, 9, MidGrey);
+  cv.Fill(0, 0, 11, 276, MidGrey);
+  cv.HLine(11, 398, 9, Black);
+  cv.VLine(11, 9, 275, Black);
+  const Font& font = f.Large();
+  const int x = 40;
+  int y = 22;
+  auto line = [&](const std::string& text) {
+    cv.Text(font, x, y, text, Black);
+    y += 16;
+  };
+  line(sample::kDate);
+  y += 12;
+  line(std::string("Ms. ") + sample::kContact);
+  line(sample::kTitle);
+  line(sample::kCompany);
+  line(sample::kStreet);
+  line(std::string(sample::kCity) + ", " + sample::kState + "  " + sample::kZip);
+  y += 10;
+  line(std::string("Dear ") + sample::kSalutation + ":");
+  cv.VLine(x, y + 6, y + 20, Black);  // the insertion point in the empty body
+  y += 40;
+  line("Sincerely,");
+  y += 22;
+  line(sample::kUser);
+  line(sample::kUserTitle);
+  return c;
+}
+
+// ---- The reports screen ----
+
+std::unique_ptr<Canvas> ReportsMenu(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  const Scene s = ContactWindow(ui, ReportsMenuTitle);
+  std::vector<int> rows;
+  const Box m = OpenMenu(ui, s, ReportsMenuTitle, kReportsItems, 0, 0, &rows);
+  PointAt(ui, m, rows, kReportsItems, 0);
+  return c;
+}
+
+std::unique_ptr<Canvas> ReportsSample(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  Canvas& cv = *c;
+  const Box cl = ui.Window({0, 0, 399, 276}, "Report Preview - Contact Report");
+  // The button bar for printing and paging.
+  const char* buttons[] = {"&Print...", "&Next Page", "Pre&v Page", "&Two Page", "Zoom &In", "&Close"};
+  int bx = cl.x + 3;
+  for (const char* b : buttons) {
+    const int w = f.Sans().Width(b) + 14;
+    ui.Button({bx, cl.y + 3, w, 21}, b);
+    bx += w + 3;
+  }
+  const int top = cl.y + 27, bottom = cl.Bottom() - 18;
+  cv.Fill(cl.x, top, cl.w, bottom - top, MidGrey);
+  // The first page, enlarged so that its lines can be read.
+  const int px = cl.x + 10, pw = 290;
+  cv.Fill(px, top + 8, pw, bottom - top - 8, White);
+  cv.Frame(px, top + 8, pw, bottom - top - 7, Black);
+  cv.Fill(px + pw, top + 12, 3, bottom - top - 12, Black);
+  cv.Clip(px + 1, top + 9, pw - 2, bottom - top - 9);
+  cv.Text(f.LargeBold(), px + 12, top + 16, "Contact Report", Black);
+  cv.Text(f.Sans(), px + 12, top + 34, sample::kUser, Black);
+  cv.Text(f.Small(), px + 12, top + 48, "Printed 3/14/97", Black);
+  cv.HLine(px + 12, px + pw - 12, top + 62, Black);
+  struct Entry {
+    const char* company;
+    const char* contact;
+    const char* phone;
+  };
+  const Entry entries[] = {{"Alder Bay Canvas", "Pat Okafor", "(206) 555-0110"},
+                           {sample::kCompany, sample::kContact, sample::kPhone},
+                           {"Cedar Point Yachts", "Sam Ortega", "(253) 555-0196"},
+                           {"Driftwood Outfitters", "Lee Marsh", "(360) 555-0172"},
+                           {"Eastsound Rigging", "Robin Tate", "(360) 555-0133"},
+                           {"Fairhaven Sails", "Jo Lindqvist", "(360) 555-0185"},
+                           {"Gull Harbor Supply", "Kim Adair", "(206) 555-0161"}};
+  int y = top + 66;
+  for (const auto& e : entries) {
+    cv.Text(f.Small(), px + 12, y, e.company, Black);
+    cv.Text(f.Small(), px + 112, y, e.contact, Black);
+    cv.Text(f.Small(), px + 192, y, e.phone, Black);
+    cv.Text(f.Small(), px + 112, y + 10, "Customer", MidGrey);
+    y += 23;
+  }
+  cv.Unclip();
+  ui.ScrollV({cl.Right() - 16, top, 16, bottom - top}, 0.0, 0.35);
+  StatusBar(ui, {cl.x, bottom, cl.w, 18}, {{"Page 1 of 3", 90}, {"Contact Report", 0}});
+  return c;
+}
+
+// ---- The address books screen ----
+
+std::unique_ptr<Canvas> PrintMenu(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  const Scene s = ContactWindow(ui, FileMenu);
+  std::vector<int> rows;
+  const Box m = OpenMenu(ui, s, FileMenu, kFileItems, kFilePrint, 0, &rows);
+  PointAt(ui, m, rows, kFileItems, kFilePrint);
+  return c;
+}
+
+std::unique_ptr<Canvas> AddressBook(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  Canvas& cv = *c;
+  const Font& sans = f.Sans();
+  const Box cl = ui.Window({0, 0, 399, 276}, "Print", true, true);
+  cv.Text(sans, cl.x + 8, cl.y + 6, "Printout &type:", Black);
+  const Box types{cl.x + 8, cl.y + 20, 132, 58};
+  ui.Sunken(types);
+  const char* typeNames[] = {"Calendars", "Address Book", "Envelopes", "Labels"};
+  for (int i = 0; i < 4; ++i) {
+    const int y = types.y + 2 + i * 13;
+    if (i == 1) cv.Fill(types.x + 2, y, types.w - 4, 13, Navy);
+    cv.Text(sans, types.x + 5, y, typeNames[i], i == 1 ? White : Black);
+  }
+  cv.Text(sans, cl.x + 8, cl.y + 84, "&Paper/Template:", Black);
+  const Box list{cl.x + 8, cl.y + 98, 132, 150};
+  ui.Sunken(list);
+  const char* templates[] = {"Day Runner 011",   "Day Runner 042",  "Day Timer J648", "Day Timer J651",
+                             "Filofax Personal", "Franklin Classic", "Letter 3 Column", "Pocket Size 4x6",
+                             "Time Planner 220", "Wall Directory",  "Wide Binder"};
+  for (int i = 0; i < 11; ++i) {
+    const int y = list.y + 2 + i * 13;
+    if (i == 2) cv.Fill(list.x + 2, y, list.w - 4, 13, Navy);
+    cv.Text(sans, list.x + 5, y, templates[i], i == 2 ? White : Black);
+  }
+  ui.Pointer(list.x + 62, list.y + 2 + 2 * 13 + 7);
+
+  // The page layout of the chosen template.
+  ui.GroupBox({cl.x + 152, cl.y + 2, 232, 104}, "Preview");
+  cv.Fill(cl.x + 232, cl.y + 18, 72, 84, MidGrey);
+  cv.Fill(cl.x + 228, cl.y + 14, 72, 84, White);
+  cv.Frame(cl.x + 228, cl.y + 14, 72, 84, Black);
+  for (int i = 0; i < 2; ++i) {
+    const int x0 = cl.x + 232 + i * 34;
+    cv.Frame(x0, cl.y + 18, 30, 76, MidGrey);
+    for (int k = 0; k < 6; ++k) {
+      cv.HLine(x0 + 3, x0 + 22, cl.y + 22 + k * 12, Black);
+      cv.HLine(x0 + 3, x0 + 16, cl.y + 25 + k * 12, MidGrey);
+      cv.HLine(x0 + 3, x0 + 19, cl.y + 28 + k * 12, MidGrey);
+    }
+  }
+  cv.Text(f.Small(), cl.x + 160, cl.y + 20, "Two pages", Black);
+  cv.Text(f.Small(), cl.x + 160, cl.y + 31, "a sheet", Black);
+  cv.Text(f.Small(), cl.x + 310, cl.y + 20, "3 3/4 x 6 3/4", Black);
+
+  ui.GroupBox({cl.x + 152, cl.y + 158, 146, 84}, "Print range");
+  ui.Radio(cl.x + 160, cl.y + 176, "&All contacts", true);
+  ui.Radio(cl.x + 160, cl.y + 196, "Current &lookup", false);
+  ui.Radio(cl.x + 160, cl.y + 216, "Current &contact", false);
+  ui.Button({cl.x + 310, cl.y + 162, 74, 23}, "OK", true);
+  ui.Button({cl.x + 310, cl.y + 190, 74, 23}, "Cancel");
+  ui.Button({cl.x + 310, cl.y + 218, 74, 23}, "&Options...");
+  return c;
+}
+
+// ---- The groups screen ----
+
+std::unique_ptr<Canvas> GroupsMenu(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  const Scene s = ContactWindow(ui, ViewMenu);
+  std::vector<int> rows;
+  const Box m = OpenMenu(ui, s, ViewMenu, kViewItems, kViewGroups, 0, &rows);
+  PointAt(ui, m, rows, kViewItems, kViewGroups);
+  return c;
+}
+
+std::unique_ptr<Canvas> GroupWindow(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  Canvas& cv = *c;
+  const Font& sans = f.Sans();
+  const Box cl = ui.Window({0, 0, 399, 276}, "Orvel - Groups");
+  ui.MenuBar({cl.x, cl.y, cl.w, 18}, {"&File", "&Edit", "&View", "&Group", "&Lookup", "&Write", "&Reports", "W&indow", "&Help"});
+  const int top = cl.y + 19, bottom = cl.Bottom() - 18;
+  cv.HLine(cl.x, cl.Right() - 1, top, MidGrey);
+
+  // The groups on the left.
+  const Box list{cl.x + 3, top + 4, 116, bottom - top - 7};
+  ui.Header({list.x, list.y, list.w, 16}, {{"Groups", 116}});
+  cv.Fill(list.x, list.y + 16, list.w, list.h - 16, White);
+  cv.Frame(list.x, list.y + 16, list.w, list.h - 16, MidGrey);
+  const char* groups[] = {"Boat Show 1996", "Dealers - East", "Dealers - West", "Key Customers",
+                          "Marina Owners",  "Prospects",      "Suppliers",      "Trade Press"};
+  for (int i = 0; i < 8; ++i) {
+    const int y = list.y + 18 + i * 14;
+    if (i == 3) cv.Fill(list.x + 1, y, list.w - 2, 14, Navy);
+    cv.Text(sans, list.x + 5, y, groups[i], i == 3 ? White : Black);
+  }
+
+  // The chosen group, its description and its members.
+  const int rx = list.Right() + 6, rw = cl.Right() - 4 - rx;
+  cv.Text(sans, rx, top + 7, "Group Name:", Navy);
+  ui.Field({rx + 68, top + 4, rw - 68, 18}, "Key Customers");
+  cv.Text(sans, rx, top + 27, "Description:", Navy);
+  ui.Field({rx + 68, top + 24, rw - 68, 18}, "Orders over $10,000 a year");
+  const Box table{rx, top + 48, rw, 104};
+  ui.Header({table.x, table.y, table.w, 16}, {{"Contact", 82}, {"Company", 96}, {"Phone", 90}});
+  cv.Fill(table.x, table.y + 16, table.w, table.h - 16, White);
+  cv.Frame(table.x, table.y + 16, table.w, table.h - 16, MidGrey);
+  const char* members[][3] = {{"Dana Whitlock", sample::kCompany, sample::kPhone},
+                              {"Pat Okafor", "Alder Bay Canvas", "(206) 555-0110"},
+                              {"Sam Ortega", "Cedar Point Yachts", "(253) 555-0196"},
+                              {"Jo Lindqvist", "Fairhaven Sails", "(360) 555-0185"},
+                              {"Kim Adair", "Gull Harbor Supply", "(206) 555-0161"},
+                              {"Robin Tate", "Eastsound Rigging", "(360) 555-0133"}};
+  for (int i = 0; i < 6; ++i) {
+    const int y = table.y + 18 + i * 14;
+    cv.Clip(table.x + 1, y, 80, 14);
+    cv.Text(sans, table.x + 5, y, members[i][0], Black);
+    cv.Clip(table.x + 83, y, 94, 14);
+    cv.Text(sans, table.x + 87, y, members[i][1], Black);
+    cv.Unclip();
+    cv.Text(sans, table.x + 183, y, members[i][2], Black);
+  }
+  // Tabs beneath the table, hanging from its lower edge.
+  int tx = table.x + 2;
+  const char* tabs[] = {"Members", "Notes/History", "Activities", "User Fields"};
+  for (int i = 0; i < 4; ++i) {
+    const int w = sans.Width(tabs[i]) + 12;
+    const int ty = table.Bottom();
+    cv.Fill(tx, ty, w, 17, i == 0 ? White : LightGrey);
+    cv.VLine(tx, ty, ty + 16, MidGrey);
+    cv.HLine(tx, tx + w - 1, ty + 16, Black);
+    cv.VLine(tx + w - 1, ty, ty + 16, Black);
+    cv.Text(sans, tx + 6, ty + 2, tabs[i], Black);
+    tx += w;
+  }
+  StatusBar(ui, {cl.x, bottom, cl.w, 18}, {{"Key Customers: 6 members", 150}, {"", 0}});
+  return c;
+}
+
+// ---- The e-mail screen ----
+
+std::unique_ptr<Canvas> EmailMenu(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  const Scene s = ContactWindow(ui, ViewMenu);
+  std::vector<int> rows;
+  const Box m = OpenMenu(ui, s, ViewMenu, kViewItems, kViewEmail, 0, &rows);
+  PointAt(ui, m, rows, kViewItems, kViewEmail);
+  return c;
+}
+
+void Folder(Canvas& cv, int x, int y, bool open) {
+  cv.Fill(x, y + 2, 14, 10, open ? Yellow : Olive);
+  cv.Fill(x, y, 6, 2, Olive);
+  cv.Frame(x, y + 2, 14, 10, Black);
+}
+
+std::unique_ptr<Canvas> EmailWindow(const Fonts& f) {
+  auto c = NewCanvas(378, 277);
+  Ui ui(*c, f);
+  Canvas& cv = *c;
+  const Font& sans = f.Sans();
+  const Box cl = ui.Window({0, 0, 378, 277}, "Orvel E-mail - cc:Mail Inbox");
+  Toolbar(ui, {cl.x, cl.y, cl.w, 27}, {7, 5, 1, -1, 2, -1, 9});
+  const int top = cl.y + 29, bottom = cl.Bottom();
+
+  // The folders of each mail system.
+  const Box tree{cl.x + 2, top, 128, bottom - top - 2};
+  ui.Sunken(tree);
+  struct Node {
+    int depth;
+    const char* name;
+    bool selected;
+  };
+  const Node nodes[] = {{0, "cc:Mail", false},     {1, "Inbox (4)", true},  {1, "Outbox", false},
+                        {1, "Sent Items", false},  {1, "Archive", false},   {0, "Internet Mail", false},
+                        {1, "Inbox", false},       {1, "Outbox", false},    {1, "Sent Items", false},
+                        {0, "Network Mail", false}, {1, "Inbox", false},     {1, "Outbox", false}};
+  int y = tree.y + 3;
+  for (const auto& n : nodes) {
+    const int x = tree.x + 5 + n.depth * 14;
+    if (n.depth > 0) {
+      cv.HLine(x - 8, x - 2, y + 7, MidGrey);
+      cv.VLine(x - 8, y - 3, y + 7, MidGrey);
+    }
+    Folder(cv, x, y + 1, n.selected);
+    const int tw = sans.Width(n.name);
+    if (n.selected) cv.Fill(x + 17, y, tw + 4, 14, Navy);
+    cv.Text(sans, x + 19, y + 1, n.name, n.selected ? White : Black);
+    y += 15;
+  }
+
+  // The messages in the chosen folder.
+  const Box list{tree.Right() + 2, top, cl.Right() - tree.Right() - 2, bottom - top - 2};
+  ui.Sunken(list);
+  ui.Header({list.x + 2, list.y + 2, list.w - 4, 16}, {{"From", 84}, {"Date", 48}, {"Subject", 120}});
+  struct Message {
+    const char* from;
+    const char* date;
+    const char* subject;
+  };
+  const Message messages[] = {{sample::kContact, "3/14/97", "Spring order"},
+                              {"Sam Ortega", "3/13/97", "Boat show booth"},
+                              {"Pat Okafor", "3/13/97", "Canvas samples"},
+                              {"Jo Lindqvist", "3/12/97", "Re: Price list"},
+                              {"Kim Adair", "3/11/97", "Delivery dates"},
+                              {"Robin Tate", "3/10/97", "Rigging catalog"},
+                              {"Lee Marsh", "3/7/97", "Thanks!"},
+                              {"Sales Team", "3/6/97", "Weekly review"}};
+  y = list.y + 19;
+  for (int i = 0; i < 8; ++i) {
+    const bool unread = i < 4;
+    const Font& font = unread ? f.SansBold() : sans;
+    if (i == 0) cv.Fill(list.x + 2, y, list.w - 4, 14, Navy);
+    const Colour ink = i == 0 ? White : Black;
+    cv.Clip(list.x + 2, y, 84, 14);
+    cv.Text(font, list.x + 6, y + 1, messages[i].from, ink);
+    cv.Unclip();
+    cv.Text(sans, list.x + 90, y + 1, messages[i].date, ink);
+    cv.Clip(list.x + 134, y, list.Right() - list.x - 136, 14);
+    cv.Text(font, list.x + 138, y + 1, messages[i].subject, ink);
+    cv.Unclip();
+    y += 15;
+  }
+  return c;
+}
+
+// ---- The help screen ----
+
+std::unique_ptr<Canvas> HelpMenu(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  const Scene s = ContactWindow(ui, HelpMenuTitle);
+  std::vector<int> rows;
+  const Box m = OpenMenu(ui, s, HelpMenuTitle, kHelpItems, 0, 0, &rows);
+  PointAt(ui, m, rows, kHelpItems, 0);
+  return c;
+}
+
+void Book(Canvas& cv, int x, int y, bool open) {
+  if (open) {
+    cv.Fill(x, y + 2, 7, 9, White);
+    cv.Fill(x + 8, y + 2, 7, 9, White);
+    cv.Frame(x, y + 2, 7, 9, Navy);
+    cv.Frame(x + 8, y + 2, 7, 9, Navy);
+    cv.HLine(x, x + 15, y + 11, Navy);
+  } else {
+    cv.Fill(x + 1, y, 12, 12, Purple);
+    cv.Fill(x + 3, y + 12, 10, 2, White);
+    cv.Frame(x + 1, y, 12, 13, Black);
+    cv.VLine(x + 3, y, y + 12, Black);
+  }
+}
+
+std::unique_ptr<Canvas> HelpTopics(const Fonts& f) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  Canvas& cv = *c;
+  const Font& sans = f.Sans();
+  // Taller than the picture: its buttons lie below the cut.
+  const Box cl = ui.Window({0, 0, 399, 330}, "Help Topics: Orvel Help", true, true);
+  const int page = cl.y + 24;
+  ui.Tabs(cl.x + 6, page, {"Contents", "Index", "Find"}, 0, cl.Right() - 6);
+  cv.VLine(cl.x + 6, page, 290, White);
+  cv.VLine(cl.Right() - 7, page + 1, 290, Black);
+  cv.Text(sans, cl.x + 14, page + 8, "Click a book, and then click Open. Or click another tab, such as Index.", Black);
+  const Box list{cl.x + 14, page + 28, cl.w - 28, 240};
+  ui.Sunken(list);
+  struct Entry {
+    int depth;
+    const char* text;
+    bool open;
+  };
+  const Entry entries[] = {{0, "Welcome to Orvel", false},          {0, "Getting started", false},
+                           {0, "Working with contacts", true},      {1, "Entering contact information", false},
+                           {1, "Importing contacts", false},        {1, "Looking up contacts", false},
+                           {1, "Synchronizing with other users", false}, {0, "Scheduling activities", false},
+                           {0, "Writing letters and memos", false}, {0, "Printing and reports", false},
+                           {0, "Using e-mail", false},              {0, "Customizing Orvel", false}};
+  int y = list.y + 4;
+  for (const auto& e : entries) {
+    const int x = list.x + 6 + e.depth * 18;
+    Book(cv, x, y, e.open);
+    cv.Text(sans, x + 20, y + 1, e.text, Black);
+    y += 17;
+  }
+  // The opened book's first entry holds the selection.
+  const int selY = list.y + 4 + 3 * 17;
+  const int selX = list.x + 6 + 18 + 18;
+  cv.Fill(selX, selY, sans.Width(entries[3].text) + 4, 15, Navy);
+  cv.Text(sans, selX + 2, selY + 1, entries[3].text, White);
+  return c;
+}
+
+// ---- The welcome illustration ----
+
+std::unique_ptr<Canvas> WelcomeIllustration(const Fonts&) {
+  auto c = NewCanvas(145, 278);
+  Canvas& cv = *c;
+  // Office buildings, the far ones grey, the near ones with lit windows.
+  cv.Fill(2, 150, 22, 128, MidGrey);
+  cv.Fill(60, 170, 26, 108, MidGrey);
+  cv.Fill(120, 140, 24, 138, MidGrey);
+  auto building = [&](int x, int y, int w, Colour face, Colour windows) {
+    cv.Fill(x, y, w, 278 - y, face);
+    cv.Frame(x, y, w, 278 - y + 1, Black);
+    for (int wy = y + 6; wy < 272; wy += 9) {
+      for (int wx = x + 4; wx + 4 < x + w - 2; wx += 7) cv.Fill(wx, wy, 4, 5, windows);
+    }
+  };
+  building(12, 196, 44, Teal, Cyan);
+  building(58, 226, 28, Navy, Yellow);
+  building(90, 186, 46, Teal, Cyan);
+  cv.Fill(30, 188, 4, 8, Black);  // a mast on the roof
+  cv.HLine(24, 40, 196, Black);
+
+  // The businessman, one foot on each roof.
+  const Colour suit = Navy;
+  // Legs apart, down to the two roofs.
+  cv.Polygon({{62, 118}, {74, 118}, {50, 190}, {39, 190}}, suit);
+  cv.Polygon({{70, 118}, {82, 118}, {104, 180}, {93, 180}}, suit);
+  cv.Polygon({{30, 189}, {50, 189}, {52, 196}, {28, 196}}, Black);  // shoes
+  cv.Polygon({{92, 179}, {112, 179}, {114, 186}, {90, 186}}, Black);
+  // Jacket, shirt and tie.
+  cv.Polygon({{54, 52}, {90, 52}, {94, 122}, {50, 122}}, suit);
+  cv.Polygon({{66, 52}, {78, 52}, {72, 74}}, White);
+  cv.Polygon({{70, 55}, {74, 55}, {75, 80}, {72, 84}, {69, 80}}, Red);
+  cv.Line(66, 52, 72, 76, Black);
+  cv.Line(78, 52, 72, 76, Black);
+  // The right arm hangs down with the briefcase.
+  cv.Polygon({{86, 56}, {95, 58}, {104, 108}, {96, 110}}, suit);
+  cv.Fill(96, 108, 8, 6, White);
+  cv.Fill(88, 116, 32, 24, DarkRed);
+  cv.Frame(88, 116, 32, 24, Black);
+  cv.Frame(98, 111, 12, 6, Black);
+  cv.HLine(88, 119, 124, Black);
+  cv.Fill(102, 122, 4, 4, Yellow);
+  // The left arm bends up to the telephone at his ear.
+  cv.Polygon({{54, 56}, {62, 60}, {48, 88}, {40, 82}}, suit);
+  cv.Polygon({{40, 82}, {48, 88}, {58, 48}, {51, 44}}, suit);
+  cv.Fill(50, 36, 8, 9, White);  // hand
+  cv.Frame(50, 36, 8, 9, Black);
+  cv.Fill(52, 20, 5, 22, Black);  // the telephone
+  cv.VLine(54, 12, 20, Black);
+  // Head and hair.
+  cv.Fill(68, 46, 8, 7, White);
+  cv.Ellipse(72, 32, 12, 15, Black);
+  cv.Ellipse(72, 33, 11, 14, White);
+  cv.Polygon({{60, 28}, {64, 18}, {76, 15}, {85, 22}, {84, 30}, {78, 24}, {66, 25}}, Olive);
+  cv.Pixel(68, 32, Black);
+  cv.Pixel(77, 32, Black);
+  cv.HLine(69, 75, 40, Black);
+  cv.Pixel(72, 35, MidGrey);
+  return c;
+}
+
+}  // namespace
+
+std::vector<Picture> DrawPictures(const Fonts& f) {
+  std::vector<Picture> out;
+  auto add = [&](std::string name, std::unique_ptr<Canvas> canvas, const Palette* palette = &kStandardPalette) {
+    Picture p;
+    p.name = std::move(name);
+    p.palette = palette;
+    p.canvas = std::move(canvas);
+    out.push_back(std::move(p));
+  };
+  add("WelcomeIllustration", WelcomeIllustration(f));
+  add("GetContactsImage", GetContactsImage(f));
+  add("ContactMenuPopup", ContactMenuPopup(f));
+  add("ImportPopupMenu", FileMenuPicture(f, kFileDataExchange, true));
+  add("SynchMenuPopup", FileMenuPicture(f, kFileSynchronize, false));
+  add("LookUpImage", LookUpImage(f));
+  add("LookUpDialogImage", LookUpDialogImage(f));
+  add("SchedulingImage", SchedulingImage(f));
+  add("SchedulingDialog", SchedulingDialog(f));
+  add("CalendarMenuImage", CalendarMenuImage(f), &kMutedPalette);
+  add("DailyCalendar", DailyCalendar(f), &kMutedCalendarPalette);
+  add("LetterMenuImage", LetterMenuImage(f));
+  add("LetterImage", LetterImage(f));
+  add("ReportsMenu", ReportsMenu(f), &kMutedPalette);
+  add("ReportsSample", ReportsSample(f), &kMutedPalette);
+  add("PrintMenu", PrintMenu(f));
+  add("AddressBook", AddressBook(f));
+  add("GroupsMenu", GroupsMenu(f));
+  add("GroupWindow", GroupWindow(f));
+  add("EmailMenu", EmailMenu(f));
+  add("EmailWindow", EmailWindow(f));
+  add("HelpMenu", HelpMenu(f));
+  add("HelpTopics", HelpTopics(f));
+  // The contacts window's background: plain grey, 8 bits per pixel.
+  Picture strip;
+  strip.name = "ContactsBackground";
+  strip.bitsPerPixel = 8;
+  strip.canvas = NewCanvas(147, 19);
+  out.push_back(std::move(strip));
+  return out;
+}
+
+std::vector<std::unique_ptr<Canvas>> DrawIconImages() {
+  std::vector<std::unique_ptr<Canvas>> out;
+  {
+    // A contact card with a tour's signpost arrow across its corner.
+    auto c = std::make_unique<Canvas>(32, 32, Black);
+    Canvas& cv = *c;
+    cv.Fill(0, 0, 32, 32, Black);
+    cv.Fill(1, 1, 30, 30, Teal);
+    cv.Fill(3, 8, 24, 18, White);
+    cv.Frame(3, 8, 24, 18, Black);
+    cv.Fill(6, 5, 8, 3, Yellow);
+    cv.Frame(6, 5, 8, 4, Black);
+    cv.Ellipse(10, 14, 3, 3, Navy);
+    cv.Fill(6, 18, 9, 5, Navy);
+    cv.HLine(17, 24, 12, Black);
+    cv.HLine(17, 23, 15, Black);
+    cv.HLine(17, 24, 18, Black);
+    cv.Polygon({{13, 22}, {24, 22}, {24, 18}, {31, 25}, {24, 32}, {24, 28}, {13, 28}}, Black);
+    cv.Polygon({{14, 23}, {25, 23}, {25, 20.5}, {29.5, 25}, {25, 29.5}, {25, 27}, {14, 27}}, Yellow);
+    out.push_back(std::move(c));
+  }
+  {
+    auto c = std::make_unique<Canvas>(16, 16, Black);
+    c->Pattern(0, 0,
+               {"KKKKKKKKKKKKKKKK", "KTTTTTTTTTTTTTTK", "KTTKKKKTTTTTTTTK", "KTKKYYKKKKKKKTTK", "KTKWWWWWWWWWKTTK", "KTKWNNWKKKKWKTTK", "KTKWNNWWWWWWKTTK", "KTKWWWWKKKWWKTTK", "KTKNNNNWWWWWKTTK", "KTKNNNNWWWKWKTTK", "KTKWWWWWWWKKKTTK", "KTKKKKKKKKKYKTTK", "KTTTTKYYYYYYYKTK", "KTTTTKKKKKKYKTTK", "KTTTTTTTTTKKTTTK", "KKKKKKKKKKKKKKKK"},
+               {{'K', Black}, {'T', Teal}, {'W', White}, {'N', Navy}, {'Y', Yellow}});
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+std::vector<OutputFile> EncodeAssets(const std::vector<Picture>& pictures,
+                                     const std::vector<std::unique_ptr<Canvas>>& icon) {
+  std::vector<OutputFile> out;
+  for (const auto& p : pictures) {
+    out.push_back({p.name + ".bmp", EncodeBitmap(*p.canvas, *p.palette, p.bitsPerPixel)});
+  }
+  std::vector<const Canvas*> images;
+  for (const auto& c : icon) images.push_back(c.get());
+  out.push_back({"wandrel.ico", EncodeIcon(images)});
+  return out;
+}
+
+}  // namespace pictures
