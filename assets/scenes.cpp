@@ -289,7 +289,6 @@ std::unique_ptr<Canvas> LookUpDialogImage(const Fonts& f) {
   ui.Radio(cl.x + 262, cl.y + 60, "&Narrow lookup", false);
   ui.Button({cl.x + 252, cl.y + 90, 60, 23}, "OK", true);
   ui.Button({cl.x + 316, cl.y + 90, 60, 23}, "Cancel");
-  cv.Text(f.Sans(), cl.x + 9, cl.y + 80, "Type the name, or pick it from the list.", MidGrey);
   return c;
 }
 
