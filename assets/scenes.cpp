@@ -316,7 +316,7 @@ std::unique_ptr<Canvas> SchedulingDialog(const Fonts& f) {
   cv.VLine(cl.x + 5, page, 270, White);
   cv.HLine(cl.x + 5, 445, 270, MidGrey);
 
-  const int ly = page + 8, fy = page + 22;
+  const int ly = page + 13, fy = page + 27;
   cv.Text(sans, 12, ly, "Activity Type:", Black);
   ui.Combo({12, fy, 92, 21}, "Meeting");
   cv.Text(sans, 112, ly, "Date:", Black);
@@ -326,10 +326,10 @@ std::unique_ptr<Canvas> SchedulingDialog(const Fonts& f) {
   cv.Text(sans, 292, ly, "Duration:", Black);
   ui.Combo({292, fy, 80, 21}, "1 hour");
 
-  cv.Text(sans, 12, fy + 30, "&With:", Black);
+  ui.Label(12, fy + 30, "&With:");
   ui.Combo({12, fy + 44, 164, 21}, sample::kContact);
   cv.Text(sans, 12, fy + 70, "Company: Brightwater Marine", MidGrey);
-  cv.Text(sans, 12, fy + 88, "&Regarding:", Black);
+  ui.Label(12, fy + 88, "&Regarding:");
   ui.Combo({12, fy + 102, 164, 21}, "Spring order");
 
   ui.GroupBox({312, fy + 30, 130, 100}, "Alarm");
@@ -338,9 +338,9 @@ std::unique_ptr<Canvas> SchedulingDialog(const Fonts& f) {
   ui.Combo({320, fy + 82, 74, 21}, "15 min");
   ui.Check(320, fy + 108, "&Timeless", false);
 
-  cv.Text(sans, 184, 222, "&Group:", Black);
+  ui.Label(184, 222, "&Group:");
   ui.Combo({222, 218, 86, 21}, "Key Customers");
-  cv.Text(sans, 318, 222, "&Color:", Black);
+  ui.Label(318, 222, "&Color:");
   ui.Combo({352, 218, 60, 21}, "");
   cv.Fill(356, 222, 20, 13, Red);
   ui.Check(184, 248, "&Private", false);
@@ -550,7 +550,7 @@ std::unique_ptr<Canvas> AddressBook(const Fonts& f) {
   Canvas& cv = *c;
   const Font& sans = f.Sans();
   const Box cl = ui.Window({0, 0, 399, 276}, "Print", true, true);
-  cv.Text(sans, cl.x + 8, cl.y + 6, "Printout &type:", Black);
+  ui.Label(cl.x + 8, cl.y + 6, "Printout &type:");
   const Box types{cl.x + 8, cl.y + 20, 132, 58};
   ui.Sunken(types);
   const char* typeNames[] = {"Calendars", "Address Book", "Envelopes", "Labels"};
@@ -559,7 +559,7 @@ std::unique_ptr<Canvas> AddressBook(const Fonts& f) {
     if (i == 1) cv.Fill(types.x + 2, y, types.w - 4, 13, Navy);
     cv.Text(sans, types.x + 5, y, typeNames[i], i == 1 ? White : Black);
   }
-  cv.Text(sans, cl.x + 8, cl.y + 84, "&Paper/Template:", Black);
+  ui.Label(cl.x + 8, cl.y + 84, "&Paper/Template:");
   const Box list{cl.x + 8, cl.y + 98, 132, 150};
   ui.Sunken(list);
   const char* templates[] = {"Day Runner 011",   "Day Runner 042",  "Day Timer J648", "Day Timer J651",

@@ -436,4 +436,9 @@ void Ui::Pointer(int x, int y) {
 
 void Ui::Caret(int x, int y, int h) { c.VLine(x, y, y + h - 1, Black); }
 
+void Ui::Label(int x, int y, std::string_view text, Colour colour) {
+  auto [t, accel] = Accel(text);
+  c.TextAccel(f.Sans(), x, y, t, accel, colour);
+}
+
 }  // namespace pictures

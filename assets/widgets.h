@@ -70,6 +70,8 @@ class Ui {
   void ToolButton(Box b, int glyph);
   void Pointer(int x, int y);  // the arrow, tip at x, y
   void Caret(int x, int y, int h);
+  // A dialog's static text, its access key marked with '&'.
+  void Label(int x, int y, std::string_view text, Colour colour = Black);
 
   // Word-wrapped text within width; returns the lines' count.
   int Wrapped(const Font& font, Box b, std::string_view text, Colour colour, int lineHeight = 0);
