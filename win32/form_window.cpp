@@ -40,9 +40,13 @@ void ContainerWindow::Paint(HWND window, HDC target, const RECT& area) {
   const SIZE size{client.right, client.bottom};
   HDC back = buffer_.Prepare(target, size.cx, size.cy);
   if (!back) return;
-  Painter painter(back, *context_.gdi, context_.units);
-  PaintBackground(painter, size);
-  painter.DrawControls(model_);
+  if (stale_ || size.cx != drawnSize_.cx || size.cy != drawnSize_.cy) {
+    Painter painter(back, *context_.gdi, context_.units);
+    PaintBackground(painter, size);
+    painter.DrawControls(model_);
+    stale_ = false;
+    drawnSize_ = size;
+  }
   BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, back, area.left, area.top,
          SRCCOPY);
 }
@@ -153,7 +157,7 @@ bool FormWindow::Create() {
     return false;
   }
   ApplyPlace();
-  containerWindows_[&form_] = Window();
+  containerWindows_[&form_] = {Window(), this};
   CreateChildren(form_, *this, Window());
   return true;
 }
@@ -174,7 +178,7 @@ void FormWindow::CreateChildren(ui::Container& container, ContainerWindow& owner
       auto panelWindow = std::make_unique<PanelWindow>(panel, Context());
       if (panelWindow->Create(parent)) {
         window = panelWindow->Window();
-        containerWindows_[&panel] = window;
+        containerWindows_[&panel] = {window, panelWindow.get()};
         CreateChildren(panel, *panelWindow, window);
         panels_.push_back(std::move(panelWindow));
       }
@@ -233,7 +237,7 @@ void FormWindow::ControlChanged(const ui::Control& control) {
     return;
   }
   const auto it = containerWindows_.find(control.Parent());
-  if (it != containerWindows_.end()) InvalidateRect(it->second, nullptr, FALSE);
+  if (it != containerWindows_.end()) it->second.view->Invalidate(it->second.window);
 }
 
 LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -37,6 +37,12 @@ class ContainerWindow {
 
   // A BUTTON child of this window that stands for `button`.
   void AddButton(HWND window, ui::Button& button) { buttons_[window] = &button; }
+  // Something this window draws changed in the model: draw it again at the
+  // next paint.
+  void Invalidate(HWND window) {
+    stale_ = true;
+    InvalidateRect(window, nullptr, FALSE);
+  }
 
  protected:
   // The messages both kinds of window handle alike; the rest go to DefWindowProc.
@@ -58,7 +64,11 @@ class ContainerWindow {
 
   ui::Container& model_;
   const WindowContext& context_;
+  // Holds the last drawing between paints: a paint that follows no change in
+  // the model (a window uncovered, moved or shown again) is a single copy.
   BackBuffer buffer_;
+  SIZE drawnSize_{0, 0};
+  bool stale_ = true;
   std::unordered_map<HWND, ui::Button*> buttons_;
 };
 
@@ -109,7 +119,11 @@ class FormWindow : public BaseWindow<FormWindow>, public ContainerWindow {
   ui::Form& form_;
   // Buttons and panels, and the window each container paints into.
   std::unordered_map<const ui::Control*, HWND> controlWindows_;
-  std::unordered_map<const ui::Container*, HWND> containerWindows_;
+  struct ContainerEntry {
+    HWND window;
+    ContainerWindow* view;
+  };
+  std::unordered_map<const ui::Container*, ContainerEntry> containerWindows_;
   std::vector<std::unique_ptr<PanelWindow>> panels_;
 };
 
