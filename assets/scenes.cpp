@@ -53,12 +53,12 @@ const std::vector<Item> kFileItems = {
 enum { kFileDataExchange = 6, kFileSynchronize = 7, kFilePrint = 9 };
 
 const std::vector<Item> kViewItems = {
-    {"&Contact List", "", false},  {"C&alendar", "F5", false},    {"&Task List", "F7", false},
+    {"C&alendar", "F5", false},    {"&Task List", "F7", false},   {"&Contact List", "", false},
     {"&Groups", "", false},        {"&E-mail", "", false},        {"", "", false},
     {"&Notes/History", "", false}, {"&Layouts", "", true},        {"", "", false},
     {"T&oolbar", "", false, false, true}, {"&Status Bar", "", false, false, true},
 };
-enum { kViewCalendar = 1, kViewGroups = 3, kViewEmail = 4 };
+enum { kViewCalendar = 0, kViewGroups = 3, kViewEmail = 4 };
 
 const std::vector<Item> kLookupItems = {
     {"&All Contacts", "", false},  {"", "", false},
@@ -389,7 +389,7 @@ std::unique_ptr<Canvas> DailyCalendar(const Fonts& f) {
     cv.Text(sans, cl.x + 45, y + 1, text, Black);
   };
   activity(0, 1, "Call Dana Whitlock - spring order", Red);
-  activity(1, 1, "Call Sam Ortega - boat show booth", Red);
+  activity(6, 1, "Call Sam Ortega - boat show booth", Red);
   activity(7, 2, "Meeting: sales team, weekly review", Green);
   activity(10, 2, "Meeting: Brightwater Marine, samples", Green);
 
@@ -410,7 +410,7 @@ std::unique_ptr<Canvas> DailyCalendar(const Fonts& f) {
   const int ay = my + 104;
   cv.Fill(mx, ay, 386 - mx - 1, 15, Navy);
   cv.Text(sans, mx + 4, ay + 1, "Activities", White);
-  const char* items[] = {"8:00 Call D. Whitlock", "8:30 Call S. Ortega", "11:30 Sales team", "1:00 Brightwater",
+  const char* items[] = {"8:00 Call D. Whitlock", "11:00 Call S. Ortega", "11:30 Sales team", "1:00 Brightwater",
                          "To-do: send price list"};
   cv.Fill(mx, ay + 15, 386 - mx - 1, 80, White);
   for (int i = 0; i < 5; ++i) cv.Text(small, mx + 4, ay + 18 + i * 12, items[i], Black);
@@ -420,7 +420,7 @@ std::unique_ptr<Canvas> DailyCalendar(const Fonts& f) {
   const int by = cl.Bottom() - 20;
   cv.Fill(cl.x, by, cl.w, 20, LightGrey);
   const char* views[] = {"Day", "Week", "Month", "Tasks"};
-  for (int i = 0; i < 4; ++i) ui.Button({cl.x + 3 + i * 36, by + 2, 34, 17}, views[i], false, i == 0);
+  for (int i = 0; i < 4; ++i) ui.Button({cl.x + 3 + i * 34, by + 2, 32, 17}, views[i], false, i == 0);
   return c;
 }
 
