@@ -570,17 +570,17 @@ std::unique_ptr<Canvas> AddressBook(const Fonts& f) {
     if (i == 2) cv.Fill(list.x + 2, y, list.w - 4, 13, Navy);
     cv.Text(sans, list.x + 5, y, templates[i], i == 2 ? White : Black);
   }
-  ui.Pointer(list.x + 62, list.y + 2 + 2 * 13 + 7);
+  ui.Pointer(list.x + 9 + sans.Width(templates[2]), list.y + 2 + 2 * 13 + 6);
 
   // The page layout of the chosen template.
-  ui.GroupBox({cl.x + 152, cl.y + 2, 232, 104}, "Preview");
-  cv.Fill(cl.x + 232, cl.y + 18, 72, 84, MidGrey);
-  cv.Fill(cl.x + 228, cl.y + 14, 72, 84, White);
-  cv.Frame(cl.x + 228, cl.y + 14, 72, 84, Black);
+  ui.GroupBox({cl.x + 152, cl.y + 2, 232, 86}, "Preview");
+  cv.Fill(cl.x + 232, cl.y + 18, 72, 66, MidGrey);
+  cv.Fill(cl.x + 228, cl.y + 14, 72, 66, White);
+  cv.Frame(cl.x + 228, cl.y + 14, 72, 66, Black);
   for (int i = 0; i < 2; ++i) {
     const int x0 = cl.x + 232 + i * 34;
-    cv.Frame(x0, cl.y + 18, 30, 76, MidGrey);
-    for (int k = 0; k < 6; ++k) {
+    cv.Frame(x0, cl.y + 18, 30, 58, MidGrey);
+    for (int k = 0; k < 4; ++k) {
       cv.HLine(x0 + 3, x0 + 22, cl.y + 22 + k * 12, Black);
       cv.HLine(x0 + 3, x0 + 16, cl.y + 25 + k * 12, MidGrey);
       cv.HLine(x0 + 3, x0 + 19, cl.y + 28 + k * 12, MidGrey);
