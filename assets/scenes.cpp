@@ -733,7 +733,7 @@ std::unique_ptr<Canvas> EmailWindow(const Fonts& f) {
   // The messages in the chosen folder.
   const Box list{tree.Right() + 2, top, cl.Right() - tree.Right() - 2, bottom - top - 2};
   ui.Sunken(list);
-  ui.Header({list.x + 2, list.y + 2, list.w - 4, 16}, {{"From", 84}, {"Date", 48}, {"Subject", 120}});
+  ui.Header({list.x + 2, list.y + 2, list.w - 4, 16}, {{"From", 92}, {"Date", 48}, {"Subject", 120}});
   struct Message {
     const char* from;
     const char* date;
@@ -753,12 +753,12 @@ std::unique_ptr<Canvas> EmailWindow(const Fonts& f) {
     const Font& font = unread ? f.SansBold() : sans;
     if (i == 0) cv.Fill(list.x + 2, y, list.w - 4, 14, Navy);
     const Colour ink = i == 0 ? White : Black;
-    cv.Clip(list.x + 2, y, 84, 14);
+    cv.Clip(list.x + 2, y, 92, 14);
     cv.Text(font, list.x + 6, y + 1, messages[i].from, ink);
     cv.Unclip();
-    cv.Text(sans, list.x + 90, y + 1, messages[i].date, ink);
-    cv.Clip(list.x + 134, y, list.Right() - list.x - 136, 14);
-    cv.Text(font, list.x + 138, y + 1, messages[i].subject, ink);
+    cv.Text(sans, list.x + 98, y + 1, messages[i].date, ink);
+    cv.Clip(list.x + 142, y, list.Right() - list.x - 144, 14);
+    cv.Text(font, list.x + 146, y + 1, messages[i].subject, ink);
     cv.Unclip();
     y += 15;
   }
