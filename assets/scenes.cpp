@@ -814,7 +814,7 @@ std::unique_ptr<Canvas> HelpTopics(const Fonts& f) {
   const Entry entries[] = {{0, "Welcome to Orvel", false},          {0, "Getting started", false},
                            {0, "Working with contacts", true},      {1, "Entering contact information", false},
                            {1, "Importing contacts", false},        {1, "Looking up contacts", false},
-                           {1, "Synchronizing with other users", false}, {0, "Scheduling activities", false},
+                           {1, "Synchronizing records", false}, {0, "Scheduling activities", false},
                            {0, "Writing letters and memos", false}, {0, "Printing and reports", false},
                            {0, "Using e-mail", false},              {0, "Customizing Orvel", false}};
   int y = list.y + 4;
