@@ -175,6 +175,15 @@ void Canvas::Polygon(const std::vector<Pt>& points, pictures::Colour c) {
   cairo_fill(cr_);
 }
 
+void Canvas::Polygon(const std::vector<Pt>& points, pictures::Colour fill, pictures::Colour outline) {
+  Polygon(points, fill);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Pt& a = points[i];
+    const Pt& b = points[(i + 1) % points.size()];
+    Line(int(a.x), int(a.y), int(b.x), int(b.y), outline);
+  }
+}
+
 void Canvas::Ellipse(double cx, double cy, double rx, double ry, pictures::Colour c) {
   Colour(c);
   cairo_save(cr_);

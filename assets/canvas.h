@@ -127,6 +127,8 @@ class Canvas {
   // A one-pixel outline on the rectangle's own pixels.
   void Frame(int x, int y, int w, int h, Colour c);
   void Polygon(const std::vector<Pt>& points, Colour c);
+  // Filled, then outlined pixel by pixel through its corners.
+  void Polygon(const std::vector<Pt>& points, Colour fill, Colour outline);
   void Ellipse(double cx, double cy, double rx, double ry, Colour c);
   // A pattern of characters, one per pixel; '.' is left alone.
   void Pattern(int x, int y, const std::vector<std::string_view>& rows,

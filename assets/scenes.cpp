@@ -856,41 +856,53 @@ std::unique_ptr<Canvas> WelcomeIllustration(const Fonts&) {
 
   // The businessman, one foot on each roof.
   const Colour suit = Navy;
-  // Legs apart, down to the two roofs.
-  cv.Polygon({{62, 118}, {74, 118}, {50, 190}, {39, 190}}, suit);
-  cv.Polygon({{70, 118}, {82, 118}, {104, 180}, {93, 180}}, suit);
-  cv.Polygon({{30, 189}, {50, 189}, {52, 196}, {28, 196}}, Black);  // shoes
-  cv.Polygon({{92, 179}, {112, 179}, {114, 186}, {90, 186}}, Black);
-  // Jacket, shirt and tie.
-  cv.Polygon({{54, 52}, {90, 52}, {94, 122}, {50, 122}}, suit);
-  cv.Polygon({{66, 52}, {78, 52}, {72, 74}}, White);
-  cv.Polygon({{70, 55}, {74, 55}, {75, 80}, {72, 84}, {69, 80}}, Red);
-  cv.Line(66, 52, 72, 76, Black);
-  cv.Line(78, 52, 72, 76, Black);
+  cv.Polygon({{60, 117}, {73, 117}, {50, 190}, {38, 190}}, suit, Black);   // legs apart
+  cv.Polygon({{71, 117}, {84, 117}, {106, 180}, {94, 180}}, suit, Black);
+  cv.Polygon({{62, 117}, {82, 117}, {72, 132}}, suit);
+  cv.Polygon({{30, 188}, {50, 188}, {52, 196}, {27, 196}}, Black);  // shoes
+  cv.Polygon({{93, 178}, {112, 178}, {115, 186}, {90, 186}}, Black);
+  // Jacket, shirt, tie and lapels.
+  cv.Polygon({{56, 50}, {88, 50}, {93, 58}, {95, 121}, {49, 121}, {51, 58}}, suit, Black);
+  cv.Polygon({{66, 50}, {78, 50}, {72, 73}}, White);
+  cv.Polygon({{70, 53}, {74, 53}, {75, 78}, {72, 82}, {69, 78}}, Red, Black);
+  cv.Line(66, 50, 72, 74, Black);
+  cv.Line(78, 50, 72, 74, Black);
+  cv.Line(62, 51, 67, 64, Black);
+  cv.Line(82, 51, 77, 64, Black);
+  cv.Pixel(72, 92, Black);
+  cv.Pixel(72, 104, Black);
+  cv.HLine(80, 88, 70, Black);  // breast pocket
   // The right arm hangs down with the briefcase.
-  cv.Polygon({{86, 56}, {95, 58}, {104, 108}, {96, 110}}, suit);
-  cv.Fill(96, 108, 8, 6, White);
-  cv.Fill(88, 116, 32, 24, DarkRed);
-  cv.Frame(88, 116, 32, 24, Black);
-  cv.Frame(98, 111, 12, 6, Black);
-  cv.HLine(88, 119, 124, Black);
-  cv.Fill(102, 122, 4, 4, Yellow);
+  cv.Polygon({{87, 51}, {95, 58}, {104, 108}, {95, 110}, {88, 72}}, suit, Black);
+  cv.Frame(93, 112, 14, 7, Black);
+  cv.Polygon({{84, 118}, {116, 118}, {116, 142}, {84, 142}}, DarkRed, Black);
+  cv.HLine(85, 115, 125, Black);
+  cv.Fill(98, 123, 4, 4, Yellow);
+  cv.Ellipse(99.5, 112.5, 4.5, 4.5, Black);
+  cv.Ellipse(99.5, 112.5, 3.5, 3.5, White);
   // The left arm bends up to the telephone at his ear.
-  cv.Polygon({{54, 56}, {62, 60}, {48, 88}, {40, 82}}, suit);
-  cv.Polygon({{40, 82}, {48, 88}, {58, 48}, {51, 44}}, suit);
-  cv.Fill(50, 36, 8, 9, White);  // hand
-  cv.Frame(50, 36, 8, 9, Black);
-  cv.Fill(52, 20, 5, 22, Black);  // the telephone
-  cv.VLine(54, 12, 20, Black);
-  // Head and hair.
-  cv.Fill(68, 46, 8, 7, White);
-  cv.Ellipse(72, 32, 12, 15, Black);
-  cv.Ellipse(72, 33, 11, 14, White);
-  cv.Polygon({{60, 28}, {64, 18}, {76, 15}, {85, 22}, {84, 30}, {78, 24}, {66, 25}}, Olive);
-  cv.Pixel(68, 32, Black);
-  cv.Pixel(77, 32, Black);
-  cv.HLine(69, 75, 40, Black);
-  cv.Pixel(72, 35, MidGrey);
+  cv.Polygon({{52, 53}, {61, 60}, {48, 89}, {38, 83}}, suit, Black);
+  cv.Polygon({{38, 83}, {48, 89}, {61, 47}, {52, 42}}, suit, Black);
+  cv.Fill(53, 20, 6, 22, Black);  // the telephone, its aerial up
+  cv.VLine(55, 10, 20, Black);
+  cv.Fill(54, 24, 4, 3, MidGrey);
+  cv.Ellipse(56.5, 41.5, 5, 5, Black);
+  cv.Ellipse(56.5, 41.5, 4, 4, White);
+  cv.HLine(53, 58, 40, Black);
+  // Head, hair and face.
+  cv.Fill(68, 41, 9, 9, White);
+  cv.VLine(67, 41, 49, Black);
+  cv.VLine(77, 41, 49, Black);
+  cv.Ellipse(72.5, 30, 11, 13.5, Black);
+  cv.Ellipse(72.5, 30, 10, 12.5, White);
+  cv.Polygon({{61, 28}, {61, 20}, {66, 15}, {75, 14}, {82, 17}, {85, 24}, {84, 30}, {81, 23}, {73, 21}, {66, 23}, {63, 30}},
+             Olive, Black);
+  cv.Fill(67, 28, 2, 2, Black);
+  cv.Fill(77, 28, 2, 2, Black);
+  cv.VLine(72, 30, 34, MidGrey);
+  cv.HLine(69, 76, 37, Black);
+  cv.Pixel(68, 36, Black);
+  cv.Pixel(77, 36, Black);
   return c;
 }
 
