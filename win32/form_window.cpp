@@ -26,10 +26,8 @@ LRESULT ContainerWindow::HandleContainerMessage(HWND window, UINT message, WPARA
     case WM_PRINTCLIENT: return OnPrintClient(window, reinterpret_cast<HDC>(wParam));
     case WM_LBUTTONDOWN: return OnLButtonDown(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_LBUTTONUP: return OnLButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    case WM_SETCURSOR:
-      return OnSetCursor(window, reinterpret_cast<HWND>(wParam), LOWORD(lParam), wParam, lParam);
-    case WM_COMMAND:
-      return OnCommand(window, reinterpret_cast<HWND>(lParam), HIWORD(wParam), wParam, lParam);
+    case WM_SETCURSOR: return OnSetCursor(window, reinterpret_cast<HWND>(wParam), LOWORD(lParam), wParam, lParam);
+    case WM_COMMAND: return OnCommand(window, reinterpret_cast<HWND>(lParam), HIWORD(wParam), wParam, lParam);
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -199,7 +197,9 @@ HWND FormWindow::CreateButton(ui::Button& button, HWND parent) {
   const ui::Rect place = Context().units.ToPixels(button.Place());
   HWND window = CreateWindowExW(0, L"BUTTON", Widen(button.Caption()).c_str(), style, place.left, place.top,
                                 place.width, place.height, parent, nullptr, Context().instance, nullptr);
-  if (window) SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(Context().gdi->FontFor(button.GetFont())), FALSE);
+  if (!window) return nullptr;
+  HFONT font = Context().gdi->FontFor(button.GetFont());
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return window;
 }
 
