@@ -419,8 +419,12 @@ std::unique_ptr<Canvas> DailyCalendar(const Fonts& f) {
   // The views along the bottom.
   const int by = cl.Bottom() - 20;
   cv.Fill(cl.x, by, cl.w, 20, LightGrey);
-  const char* views[] = {"Day", "Week", "Month", "Tasks"};
-  for (int i = 0; i < 4; ++i) ui.Button({cl.x + 3 + i * 34, by + 2, 32, 17}, views[i], false, i == 0);
+  int vx = cl.x + 3;
+  for (const char* view : {"Day", "Week", "Month"}) {
+    const int w = sans.Width(view) + 12;
+    ui.Button({vx, by + 2, w, 17}, view, false, vx == cl.x + 3);
+    vx += w + 2;
+  }
   return c;
 }
 
@@ -510,20 +514,23 @@ std::unique_ptr<Canvas> ReportsSample(const Fonts& f) {
     const char* company;
     const char* contact;
     const char* phone;
+    const char* city;
+    const char* title;
   };
-  const Entry entries[] = {{"Alder Bay Canvas", "Pat Okafor", "(206) 555-0110"},
-                           {sample::kCompany, sample::kContact, sample::kPhone},
-                           {"Cedar Point Yachts", "Sam Ortega", "(253) 555-0196"},
-                           {"Driftwood Outfitters", "Lee Marsh", "(360) 555-0172"},
-                           {"Eastsound Rigging", "Robin Tate", "(360) 555-0133"},
-                           {"Fairhaven Sails", "Jo Lindqvist", "(360) 555-0185"},
-                           {"Gull Harbor Supply", "Kim Adair", "(206) 555-0161"}};
+  const Entry entries[] = {{"Alder Bay Canvas", "Pat Okafor", "(206) 555-0110", "Seattle, WA", "Owner"},
+                           {sample::kCompany, sample::kContact, sample::kPhone, "Port Ellison, WA", sample::kTitle},
+                           {"Cedar Point Yachts", "Sam Ortega", "(253) 555-0196", "Tacoma, WA", "Sales Director"},
+                           {"Driftwood Outfitters", "Lee Marsh", "(360) 555-0172", "Bellingham, WA", "Buyer"},
+                           {"Eastsound Rigging", "Robin Tate", "(360) 555-0133", "Eastsound, WA", "President"},
+                           {"Fairhaven Sails", "Jo Lindqvist", "(360) 555-0185", "Bellingham, WA", "Manager"},
+                           {"Gull Harbor Supply", "Kim Adair", "(206) 555-0161", "Seattle, WA", "Buyer"}};
   int y = top + 66;
   for (const auto& e : entries) {
     cv.Text(f.Small(), px + 12, y, e.company, Black);
     cv.Text(f.Small(), px + 112, y, e.contact, Black);
     cv.Text(f.Small(), px + 192, y, e.phone, Black);
-    cv.Text(f.Small(), px + 112, y + 10, "Customer", MidGrey);
+    cv.Text(f.Small(), px + 12, y + 10, e.city, MidGrey);
+    cv.Text(f.Small(), px + 112, y + 10, e.title, MidGrey);
     y += 23;
   }
   cv.Unclip();
