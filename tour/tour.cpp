@@ -271,6 +271,8 @@ void Tour::HandleTourKey(int keyCode, int /*shift*/) {
 }
 
 void Tour::EndTour() {
+  // A window's close request can still arrive while the end is under way.
+  if (host_.Ended()) return;
   ShowReturnHint();
   host_.EndProgram();
 }

@@ -114,8 +114,10 @@ bool Form::KeyDown(int key, int shift) {
     return true;
   }
   if (key == keys::Enter && plain) {
-    Button* target = defaultButton_ && defaultButton_->Showing() ? defaultButton_ : focused_;
-    // Enter acts like a click on the button but leaves the focus where it is.
+    // A push button that holds the focus stands in for the default button,
+    // as on the platform; only push buttons take the focus here.
+    Button* target = focused_ && focused_->Showing() ? focused_ : defaultButton_;
+    if (target && !target->Showing()) target = nullptr;
     if (target) target->Control::Click();
     return target != nullptr;
   }

@@ -58,8 +58,8 @@ class Form : public Container {
   Button* DefaultButton() const { return defaultButton_; }
 
   // A key pressed while this form is active. With key preview the form's own
-  // handler sees it first; then Tab moves the focus, Enter presses the default
-  // button (else the focused one) and Space the focused one. Returns whether
+  // handler sees it first; then Tab moves the focus, Enter presses the focused
+  // button (else the default one) and Space the focused one. Returns whether
   // the key was used, so that a host can hand any other key to the control.
   bool KeyDown(int key, int shift);
   KeyHandler OnKeyDown;

@@ -370,8 +370,6 @@ TEST(Enter, OnTheSchedulingScreenPressesTheFocusedButton) {
 }
 
 TEST(Enter, AfterTabActsAsAClickOnTheFocusedRow) {
-  GTEST_SKIP() << "Enter presses the own row's default button even when Tab has moved the focus to another "
-                  "push button; the focused button must act (ui/form.cpp, Form::KeyDown)";
   for (Topic topic : AllTopics) {
     SCOPED_TRACE(Name(topic));
     Session run;
@@ -635,9 +633,6 @@ TEST_F(Exit, NothingRespondsAfterTheEnd) {
 }
 
 TEST_F(Exit, ClosingAWindowAfterTheEndShowsNoSecondHint) {
-  GTEST_SKIP() << "a close request that reaches a window after the end runs the exit path again and shows the "
-                  "return hint a second time (tour/tour.cpp, Tour::EndTour; the headless host has no close action "
-                  "that refuses it after the end, as Click and Key do)";
   Session run(true);
   TopicScreen& screen = run.GoTo(Topic::LookUp);
   ASSERT_TRUE(run.host.Click(screen.Command11));

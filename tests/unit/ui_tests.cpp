@@ -121,15 +121,17 @@ TEST_F(Fixture, TabFollowsTheTabOrderBothWaysAndSkipsHiddenButtons) {
   EXPECT_TRUE(clicks.empty());
 }
 
-TEST_F(Fixture, EnterPressesTheDefaultButtonElseTheFocusedOne) {
+TEST_F(Fixture, EnterPressesTheFocusedButtonElseTheDefaultOne) {
+  form.SetDefaultButton(&third);
   form.Show();
   host.Key(ui::keys::Tab);  // focus on Cancel
   host.Key(ui::keys::Enter);
-  EXPECT_EQ(clicks, std::vector<std::string>{"Cancel"});
-  form.SetDefaultButton(&third);
-  host.Key(ui::keys::Enter);
-  EXPECT_EQ(clicks, (std::vector<std::string>{"Cancel", "Third"}));
+  EXPECT_EQ(clicks, std::vector<std::string>{"Cancel"}) << "a focused push button stands in for the default";
   EXPECT_EQ(form.Focused(), &cancel) << "Enter leaves the focus where it was";
+  cancel.Hide();
+  host.Key(ui::keys::Enter);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Cancel", "Third"})) << "no visible focused button: the default acts";
+  cancel.Show();
   host.Key(ui::keys::Space);
   EXPECT_EQ(clicks.back(), "Cancel") << "Space presses the focused button";
 }
