@@ -232,12 +232,12 @@ int Canvas::Text(const Font& font, int x, int y, std::string_view text, pictures
     for (int pass = 0; pass < (font.Bold() ? 2 : 1); ++pass) {
       for (unsigned row = 0; row < bm.rows; ++row) {
         const int py = baseline - g->bitmap_top + int(row);
-        if (py < clipY_ || py >= clipY_ + clipH_) continue;
+        if (py < clipY_ || py >= clipY_ + clipH_ || py < 0 || py >= height_) continue;
         const unsigned char* src = bm.buffer + std::ptrdiff_t(row) * bm.pitch;
         for (unsigned col = 0; col < bm.width; ++col) {
           const bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[col >> 3] & (0x80 >> (col & 7))) != 0 : src[col] >= 128;
           const int px = pen + g->bitmap_left + int(col) + pass;
-          if (on && px >= clipX_ && px < clipX_ + clipW_) Row(py)[px] = pixel;
+          if (on && px >= clipX_ && px < clipX_ + clipW_ && px >= 0 && px < width_) Row(py)[px] = pixel;
         }
       }
     }
@@ -308,10 +308,10 @@ void Canvas::Paste(const Canvas& other, int x, int y, const Palette& shownWith) 
   Flush();
   for (int j = 0; j < other.height_; ++j) {
     const int py = y + j;
-    if (py < clipY_ || py >= clipY_ + clipH_) continue;
+    if (py < clipY_ || py >= clipY_ + clipH_ || py < 0 || py >= height_) continue;
     for (int i = 0; i < other.width_; ++i) {
       const int px = x + i;
-      if (px < clipX_ || px >= clipX_ + clipW_) continue;
+      if (px < clipX_ || px >= clipX_ + clipW_ || px < 0 || px >= width_) continue;
       Row(py)[px] = Pack(shownWith[indices[std::size_t(j) * std::size_t(other.width_) + std::size_t(i)]]);
     }
   }
