@@ -36,7 +36,7 @@ void ContainerWindow::Paint(HWND window, HDC target, const RECT& area) {
   RECT client;
   GetClientRect(window, &client);
   const SIZE size{client.right, client.bottom};
-  HDC back = buffer_.Prepare(target, size.cx, size.cy);
+  HDC back = buffer_.Prepare(size.cx, size.cy);
   if (!back) return;
   if (stale_ || size.cx != drawnSize_.cx || size.cy != drawnSize_.cy) {
     Painter painter(back, *context_.gdi, context_.units);

@@ -93,15 +93,18 @@ class BackBuffer {
  public:
   // The device context to paint into, width x height pixels; null when the
   // size is empty or GDI refused.
-  HDC Prepare(HDC reference, int width, int height) {
+  HDC Prepare(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
     if (dc_ && width == width_ && height == height_) return dc_->Get();
     // Order matters: the bitmap leaves the DC before either is deleted.
     selection_.reset();
     bitmap_.Reset();
     dc_.reset();
-    dc_.emplace(reference);
-    bitmap_.Reset(CreateCompatibleBitmap(reference, width, height));
+    // In the screen's format, whatever DC asks first: WM_PRINTCLIENT may hand
+    // over a memory DC that holds a monochrome bitmap.
+    const ScreenDc screen;
+    dc_.emplace(screen.Get());
+    bitmap_.Reset(CreateCompatibleBitmap(screen.Get(), width, height));
     if (!dc_->Get() || !bitmap_) {
       bitmap_.Reset();
       dc_.reset();
