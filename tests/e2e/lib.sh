@@ -35,6 +35,7 @@ E2E_FAILURES=0
 E2E_XVFB_PID=
 E2E_WINE_PID=
 E2E_STARTED_WINE=
+E2E_LOCK_FD=
 
 e2e_log() { printf '%s\n' "$*" >&2; }
 
@@ -63,6 +64,15 @@ e2e_begin() {
   E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/wandrel-e2e.XXXXXX")
   trap e2e_cleanup EXIT
   trap 'exit 130' INT TERM
+  # A prefix has one wineserver, and e2e_cleanup ends it: a run from
+  # another ctest or tools/run on the same prefix waits for its turn. The
+  # programs started here do not inherit the lock (each closes E2E_LOCK_FD),
+  # so it ends with this script.
+  exec {E2E_LOCK_FD}>>"$WINEPREFIX/.wandrel-lock"
+  if ! flock -n "$E2E_LOCK_FD"; then
+    e2e_log "waiting for another run on $WINEPREFIX to end"
+    flock -w 600 "$E2E_LOCK_FD" || e2e_die "$WINEPREFIX stayed in use for 10 minutes"
+  fi
   e2e_start_xvfb
 }
 
@@ -88,7 +98,7 @@ e2e_start_xvfb() {
   local n tries
   for n in $(seq 90 160); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "${E2E_DESKTOP_W}x${E2E_DESKTOP_H}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${E2E_DESKTOP_W}x${E2E_DESKTOP_H}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 {E2E_LOCK_FD}>&- &
     E2E_XVFB_PID=$!
     for tries in $(seq 1 100); do
       kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
@@ -115,7 +125,7 @@ e2e_start() {
   shift
   [ -f "$exe" ] || e2e_die "no program at $exe"
   E2E_STARTED_WINE=1
-  wine explorer "/desktop=wandrel,${E2E_DESKTOP_W}x${E2E_DESKTOP_H}" "$exe" "$@" >"$E2E_TMP/wine.log" 2>&1 &
+  wine explorer "/desktop=wandrel,${E2E_DESKTOP_W}x${E2E_DESKTOP_H}" "$exe" "$@" >"$E2E_TMP/wine.log" 2>&1 {E2E_LOCK_FD}>&- &
   E2E_WINE_PID=$!
 }
 
@@ -315,6 +325,16 @@ e2e_expect_near() {
     e2e_pass "$what: $actual (expected $expected)"
   else
     e2e_fail "$what: $actual, expected $expected (±$tolerance)"
+  fi
+}
+
+# A whole number within LOW..HIGH.
+e2e_expect_range() {
+  local actual=$1 low=$2 high=$3 what=$4
+  if [ "$actual" -ge "$low" ] && [ "$actual" -le "$high" ]; then
+    e2e_pass "$what: $actual (within $low..$high)"
+  else
+    e2e_fail "$what: $actual, expected $low..$high"
   fi
 }
 

@@ -9,7 +9,23 @@
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the prefix to make}"
 stamp="$WINEPREFIX/.wandrel-prefix-complete"
-[ -f "$stamp" ] && exit 0
+
+# Debian's Wine 8 looks for its own fonts in the wrong folder
+# (/usr/share/fonts instead of /usr/share/wine/fonts), so "MS Sans Serif"
+# falls back on DejaVu Sans, some 10 % wider (texts wrap where they would
+# not on Windows), and the caption buttons lose their Marlett glyphs. Wine
+# looks in the prefix's Fonts folder first: the fonts go there.
+install_wine_fonts() {
+  local from=/usr/share/wine/fonts to="$WINEPREFIX/drive_c/windows/Fonts"
+  [ -d "$from" ] || { echo "no Wine fonts in $from (package fonts-wine)" >&2; return 1; }
+  mkdir -p "$to"
+  cp -n "$from"/* "$to"/
+}
+
+if [ -f "$stamp" ]; then
+  install_wine_fonts
+  exit 0
+fi
 
 export WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs them, and Wine would offer to fetch them.
@@ -31,5 +47,6 @@ if ! wine wineboot -i >"$log" 2>&1; then
   exit 1
 fi
 wineserver -w
+install_wine_fonts
 [ -f "$WINEPREFIX/system.reg" ] || { cat "$log" >&2; echo "wineboot left no registry in $WINEPREFIX" >&2; exit 1; }
 touch "$stamp"

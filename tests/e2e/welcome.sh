@@ -66,8 +66,8 @@ for row in "${labels[@]}"; do
   # left bearing and the font's internal leading of it.
   read -r first_x first_y <<<"$(e2e_region "$shot" "$x" "$y" "$rw" "$rh" | e2e_match "$TEXT" |
     awk 'NR == 1 || $1 < mx { mx = $1 } NR == 1 || $2 < my { my = $2 } END { print mx - 0, my - 0 }')"
-  e2e_expect_near "$((first_x - x))" 2 2 "$name text: first column after the label's left edge"
-  e2e_expect_near "$((first_y - y))" 3 3 "$name text: first row below the label's top edge"
+  e2e_expect_range "$((first_x - x))" 0 4 "$name text: pixels between the label's left edge and its text"
+  e2e_expect_range "$((first_y - y))" 0 6 "$name text: pixels between the label's top edge and its text"
   if [ "$lines" = wrapped ]; then
     # A wrapped text reaches the label's lowest third (lines of 13 pixels).
     e2e_expect_some_colour "$shot" "$x" $((y + rh * 2 / 3)) "$rw" $((rh - rh * 2 / 3)) "$TEXT" 10 "$name wraps onto its lower lines"
