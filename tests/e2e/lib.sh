@@ -1,16 +1,19 @@
 # End-to-end helpers: run a Windows program under Wine in a private Xvfb,
 # drive it with xdotool and read what it shows from ImageMagick screenshots.
 # Sourced by the test scripts (and by tools/run and the start-up benchmark).
+# A test script, registered with wandrel_e2e_test() in CMakeLists.txt:
 #
-#   source tests/e2e/lib.sh
-#   e2e_begin                          # trap, scratch folder, private Xvfb
-#   e2e_start "$WANDREL_EXE" FromDBSetupWiz
-#   win=$(e2e_wait_window '^Orvel Wandrel$')
-#   e2e_client_origin "$win"           # -> E2E_CLIENT_X, E2E_CLIENT_Y
-#   e2e_shot shot.png
-#   e2e_expect_colour shot.png X Y W H 255,255,192 "what it is"
-#   e2e_end                            # exit status: 0 unless a check failed
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_begin                          # trap, lock on the prefix, Xvfb
+#   e2e_open_wandrel FromDBSetupWiz    # start, wait for "Orvel Wandrel"
+#   e2e_shot "$E2E_TMP/a.png"          # E2E_CLIENT_X/Y: client origin
+#   e2e_expect_colour "$E2E_TMP/a.png" X Y W H 255,255,192 "what it is"
+#   read -r x y w h <<<"$(e2e_rect_px outer 5805 3735 990 360)"
+#   e2e_click $((x + w / 2)) $((y + h / 2))      # or e2e_key Escape
+#   e2e_wait_no_window '^Orvel Wandrel$' || e2e_fail "still shown"
+#   e2e_end "$E2E_TMP/a.png"           # status: 0 unless a check failed
 #
+# Places are screen pixels; layouts are in twips (e2e_rect_px converts).
 # Everything that the helpers start is ended by the EXIT trap: the programs
 # through `wineserver -k` for the test's own WINEPREFIX, Xvfb by its process
 # id. Nothing is ever ended by name.

@@ -19,9 +19,32 @@ e2e_shot "$shot"
 count=$(xdotool search --onlyvisible --name '^Orvel Wandrel$' | wc -l)
 e2e_expect_near "$count" 1 0 "shown windows captioned \"Orvel Wandrel\""
 
+# Edges in client pixels, from the layout in twips. SSPanel1's labels are
+# placed relative to the panel, which starts at 2205, -15.
+client_w=$((7065 / 15))
+client_h=$((4290 / 15))
+panel_left=$(e2e_px_floor 2205)
+labels_left=$(e2e_px_floor $((2205 + 250)))
+label3_top=$(e2e_px_floor $((1455 - 15)))
+label3_bottom=$(e2e_px_ceil $((1455 + 345 - 15)))
+label5_bottom=$(e2e_px_ceil $((2790 + 270 - 15)))
+other_labels_right=0
+for w in 4170 4320 4275 3735; do
+  r=$(e2e_px_ceil $((2205 + 250 + w)))
+  [ "$r" -le "$other_labels_right" ] || other_labels_right=$r
+done
+buttons_top=$(e2e_px_floor 3735)
+buttons_bottom=$(e2e_px_ceil $((3735 + 360)))
+close_right=$(e2e_px_ceil $((4680 + 990)))
+next_left=$(e2e_px_floor 5805)
+next_right=$(e2e_px_ceil $((5805 + 990)))
+image_right=$(e2e_px_ceil $((-30 + 2175)))
+image_top=$(e2e_px_floor 180)
+right_margin=$((other_labels_right > next_right ? other_labels_right : next_right))
+
 # --- Window: client 7065 x 4290 twips, centred by its outer size.
-e2e_expect_near "$E2E_CLIENT_W" 471 0 "client width"
-e2e_expect_near "$E2E_CLIENT_H" 286 0 "client height"
+e2e_expect_near "$E2E_CLIENT_W" "$client_w" 0 "client width"
+e2e_expect_near "$E2E_CLIENT_H" "$client_h" 0 "client height"
 e2e_expect_near "$E2E_X" $(((E2E_DESKTOP_W - E2E_W) / 2)) 1 "left of the outer window (outer width $E2E_W)"
 e2e_expect_near "$E2E_Y" $(((E2E_DESKTOP_H - E2E_H) / 2)) 1 "top of the outer window (outer height $E2E_H)"
 cx=$E2E_CLIENT_X
@@ -29,22 +52,32 @@ cy=$E2E_CLIENT_Y
 
 # --- SSPanel1 at 2205, -15, 7200 x 5925: far larger than the client area,
 # so the window cuts it at its right and bottom edges. Its 3-D border is
-# free in width; up to 8 pixels of it are allowed before the yellow starts.
-panel_x=$((2205 / 15))
-inner=$((panel_x + 8))
-# Between the picture (ends at 2145 twips, 143 px) and the panel: window.
-e2e_expect_colour "$shot" $((cx + 143)) "$cy" 4 286 "$GREY" "window background between picture and panel"
-e2e_expect_no_colour "$shot" $((cx + panel_x)) $((cy + 8)) 1 240 "$GREY" "left edge of SSPanel1 at x = $panel_x"
-# Yellow places no text and no button covers, reaching both cut edges.
-e2e_expect_colour "$shot" $((cx + inner)) $((cy + 8)) $((163 - inner)) 241 "$YELLOW" "SSPanel1 left of the labels"
-e2e_expect_colour "$shot" $((cx + 455)) $((cy + 8)) 16 88 "$YELLOW" "SSPanel1 right of the labels, to the right edge"
-e2e_expect_colour "$shot" $((cx + 455)) $((cy + 120)) 16 129 "$YELLOW" "SSPanel1 right of the labels, lower part"
-e2e_expect_colour "$shot" $((cx + inner)) $((cy + 204)) $((471 - inner)) 45 "$YELLOW" "SSPanel1 between Label5 and the buttons"
-e2e_expect_colour "$shot" $((cx + inner)) $((cy + 273)) $((471 - inner)) 13 "$YELLOW" "SSPanel1 below the buttons, to the bottom edge"
-e2e_expect_colour "$shot" $((cx + 378)) $((cy + 249)) 9 24 "$YELLOW" "SSPanel1 between the buttons"
+# free in width; up to 8 pixels of it are allowed before the yellow starts
+# (its top border lies mostly above the client area).
+inner=$((panel_left + 8))
+top=8
+e2e_expect_colour "$shot" $((cx + image_right)) "$cy" $((panel_left - image_right)) "$client_h" "$GREY" \
+  "window background between Image1 and SSPanel1"
+e2e_expect_no_colour "$shot" $((cx + panel_left)) $((cy + top)) 1 $((buttons_top - top)) "$GREY" \
+  "left edge of SSPanel1 at x = $panel_left"
+# Yellow where no text and no button lies, up to both cut edges.
+e2e_expect_colour "$shot" $((cx + inner)) $((cy + top)) $((labels_left - inner)) $((client_h - top)) "$YELLOW" \
+  "SSPanel1 left of the labels, down to the bottom edge"
+e2e_expect_colour "$shot" $((cx + right_margin)) $((cy + top)) $((client_w - right_margin)) $((label3_top - top)) "$YELLOW" \
+  "SSPanel1 right of the labels above Label3, to the right edge"
+e2e_expect_colour "$shot" $((cx + right_margin)) $((cy + label3_bottom)) $((client_w - right_margin)) $((client_h - label3_bottom)) "$YELLOW" \
+  "SSPanel1 right of the labels and buttons below Label3"
+e2e_expect_colour "$shot" $((cx + inner)) $((cy + label5_bottom)) $((client_w - inner)) $((buttons_top - label5_bottom)) "$YELLOW" \
+  "SSPanel1 between Label5 and the buttons"
+e2e_expect_colour "$shot" $((cx + inner)) $((cy + buttons_bottom)) $((client_w - inner)) $((client_h - buttons_bottom)) "$YELLOW" \
+  "SSPanel1 below the buttons, to the bottom edge"
+e2e_expect_colour "$shot" $((cx + close_right)) $((cy + buttons_top)) $((next_left - close_right)) $((buttons_bottom - buttons_top)) "$YELLOW" \
+  "SSPanel1 between the buttons"
 # Just outside the client area: Wine's frame, not the panel.
-e2e_expect_no_colour "$shot" $((cx + 471)) $((cy + 8)) 1 278 "$YELLOW" "right frame beside the client area"
-e2e_expect_no_colour "$shot" $((cx + inner)) $((cy + 286)) $((471 - inner)) 1 "$YELLOW" "bottom frame below the client area"
+e2e_expect_no_colour "$shot" $((cx + client_w)) $((cy + top)) 1 $((client_h - top)) "$YELLOW" \
+  "right frame beside the client area"
+e2e_expect_no_colour "$shot" $((cx + inner)) $((cy + client_h)) $((client_w - inner)) 1 "$YELLOW" \
+  "bottom frame below the client area"
 
 # --- The five labels: black text inside each rectangle, none outside any.
 # name left top width height (twips, relative to SSPanel1) and whether the
@@ -74,7 +107,7 @@ for row in "${labels[@]}"; do
   fi
 done
 # Every text pixel of the panel above the buttons lies in a label.
-stray=$(e2e_region "$shot" $((cx + panel_x)) "$cy" $((471 - panel_x)) 249 | e2e_match "$TEXT" |
+stray=$(e2e_region "$shot" $((cx + panel_left)) "$cy" $((client_w - panel_left)) "$buttons_top" | e2e_match "$TEXT" |
   awk -v r="$(printf '%s;' "${rects[@]}")" '
     BEGIN { n = split(r, rs, ";") }
     {
@@ -119,8 +152,8 @@ done
 
 # --- Image1 at -30, 180: its picture starts 12 pixels down and is cut at
 # the left and bottom edges; nothing is drawn above it.
-read -r x y iw ih <<<"$(e2e_rect_px inner 0 180 2145 4110)"
-e2e_expect_colour "$shot" "$cx" "$cy" 143 12 "$GREY" "window background above Image1"
+read -r x y iw ih <<<"$(e2e_rect_px inner 0 180 $((-30 + 2175)) $((4290 - 180)))"
+e2e_expect_colour "$shot" "$cx" "$cy" "$image_right" "$image_top" "$GREY" "window background above Image1"
 drawn=$(e2e_region "$shot" "$x" "$y" "$iw" "$ih" | e2e_match -v "$GREY" | wc -l)
 if [ "$drawn" -ge 100 ]; then
   e2e_pass "Image1 shows a picture ($drawn pixels that are not window grey)"
