@@ -145,8 +145,22 @@ e2e_open_wandrel() {
   e2e_client_origin "$E2E_WIN"
 }
 
-# Gives the program time to paint every window after something changed.
-e2e_settle() { sleep "${1:-1}"; }
+# Waits until the program has painted whatever just changed: until two
+# screenshots 0.3 s apart are the same (at most TIMEOUT seconds, default 10).
+# A fixed pause would be too short on a loaded machine.
+e2e_settle() {
+  local timeout=${1:-10} deadline previous="$E2E_TMP/settle-a.png" current="$E2E_TMP/settle-b.png"
+  deadline=$((SECONDS + timeout))
+  sleep 0.3
+  e2e_shot "$previous"
+  while [ $SECONDS -lt $deadline ]; do
+    sleep 0.3
+    e2e_shot "$current"
+    cmp -s "$previous" "$current" && return 0
+    mv "$current" "$previous"
+  done
+  e2e_log "the screen was still changing after ${timeout}s"
+}
 
 # Prints the id of the first shown window whose title matches the regular
 # expression, waiting up to TIMEOUT seconds (default 30).
