@@ -8,6 +8,8 @@
 #
 #   tests/bench/startup.sh [RUNS]     (default 7)
 #
+# BENCH_KEEP=FILE saves the screen when a run fails to paint in time.
+#
 # Wine's server is kept running between runs, as Windows would be: what is
 # measured is the program's own start, not Wine's. Pixels are read every
 # ~0.1 s (one ImageMagick call), so "painted" is known to about 0.1 s.
@@ -30,7 +32,11 @@ e2e_begin
 E2E_STARTED_WINE=1
 wineserver -p {E2E_LOCK_FD}>&-
 
-# label | program | argument | window title | client point | colour there once painted
+# label | program | argument | window title | client point | colour there
+# once painted: minimal's own background; on the welcome screen, SSPanel1
+# right of the texts and above "Next >"; on the contacts screen, its picture
+# panel below the overview picture. The panels are painted after their
+# windows, so their colour means that the whole window has been painted.
 targets=(
   "minimal.exe|$minimal||^Minimal\$|235 143|192,192,192"
   "wandrel.exe FromDBSetupWiz|$wandrel|FromDBSetupWiz|^Orvel Wandrel\$|460 240|255,255,192"
