@@ -4,13 +4,6 @@
 
 namespace win32 {
 
-namespace {
-
-// Shown where a picture is missing from the program's resources.
-constexpr ui::Color PlaceholderFill{224, 224, 224};
-
-}  // namespace
-
 RECT Painter::PixelRect(const ui::Rect& twips) const {
   const ui::Rect px = units_.ToPixels(twips);
   return {px.left, px.top, px.Right(), px.Bottom()};
@@ -71,9 +64,7 @@ void Painter::DrawShape(const ui::Shape& shape) {
 
 void Painter::DrawImage(const ui::Image& image) {
   const RECT area = PixelRect(image.Place());
-  if (DrawPicture(image.Picture(), area.left, area.top)) return;
-  Fill(area, PlaceholderFill);
-  FrameRect(dc_, &area, gdi_.BrushFor(ui::colors::MidGrey));
+  DrawPicture(image.Picture(), area.left, area.top);
 }
 
 }  // namespace win32
