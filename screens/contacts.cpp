@@ -50,17 +50,17 @@ Form6::Form6(tour::Tour& tour, ui::Host& host)
       ImportPopupMenu(GetContactsPanel.Add<ui::Image>("ImportPopupMenu", PicturePlace, false, "ImportPopupMenu")),
       SynchMenuPopup(GetContactsPanel.Add<ui::Image>("SynchMenuPopup", PicturePlace, false, "SynchMenuPopup")) {
   LayoutLabel.OnClick = [this] {
-    tour_.CurrentPanel = "LayoutPanel";
+    tour_.CurrentPanel = details::Layout;
     tour_.ShowDetailView();
   };
   ImportLabel.OnClick = [this] {
-    if (tour_.CurrentPanel == "ImportPanel") return;
-    tour_.CurrentPanel = "ImportPanel";
+    if (tour_.CurrentPanel == details::Import) return;
+    tour_.CurrentPanel = details::Import;
     tour_.ShowDetailView();
   };
   SynchLabel.OnClick = [this] {
-    if (tour_.CurrentPanel == "SynchPanel") return;
-    tour_.CurrentPanel = "SynchPanel";
+    if (tour_.CurrentPanel == details::Synch) return;
+    tour_.CurrentPanel = details::Synch;
     tour_.ShowDetailView();
   };
   for (ui::Control* back : std::initializer_list<ui::Control*>{
@@ -97,22 +97,22 @@ void Form6::EntrySet() {
   ContactMenuPopup.Hide();
   ImportPopupMenu.Hide();
   SynchMenuPopup.Hide();
-  ReturnStatus.SetCaption("Click an information box for details.");
+  ReturnStatus.SetCaption(status::AsLaidOut);
 }
 
 void Form6::ShowDetailSet(const std::string& detailValue) {
-  if (detailValue == "SynchPanel") {
+  if (detailValue == details::Synch) {
     SynchMenuPopup.Show();
     SynchCaptionBox.Show();
     SynchCaption.Show();
     SynchCaptionShadow.Show();
     GetContactsPanel.Show();
-  } else if (detailValue == "ImportPanel") {
+  } else if (detailValue == details::Import) {
     ImportPopupMenu.Show();
     ImportTextBox.Show();
     ImportTextLabel.Show();
     ImportTextLabelShadow.Show();
-  } else if (detailValue == "LayoutPanel") {
+  } else if (detailValue == details::Layout) {
     ContactPopupLabel.Show();
     ContactPopupLabelShadow.Show();
     ContactPopupShape.Show();
@@ -135,7 +135,7 @@ void Form6::HideOverviewSet() {
 }
 
 void Form6::ShowContactsOverview() {
-  tour_.CurrentPanel = "GetContactsPanel";
+  tour_.CurrentPanel = Info(Topic::GetContacts).value;
   SetWidth(9615);
   Highlight.Show();
   GetContactsPanel.Show();
@@ -161,7 +161,7 @@ void Form6::ShowContactsOverview() {
   ImportTextBox.Hide();
   ImportTextLabel.Hide();
   ImportTextLabelShadow.Hide();
-  ReturnStatus.SetCaption("Click an information box for details");
+  ReturnStatus.SetCaption(status::ContactsOverview);
 }
 
 }  // namespace screens

@@ -39,7 +39,6 @@ class Form6 : public TopicScreen {
   void EntrySet() override;
   void ShowDetailSet(const std::string& detailValue) override;
   void HideOverviewSet() override;
-  void ShowOverview() override { ShowContactsOverview(); }
   void ShowContactsOverview();
 };
 

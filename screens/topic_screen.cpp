@@ -146,7 +146,7 @@ ui::Label& TopicScreen::AddReturnStatus() {
   ui::Label::Style style = PanelText(ui::fonts::LargeBold);
   style.foreColor = ui::colors::Red;
   returnStatus_ = &PicturePanel.Add<ui::Label>("ReturnStatus", ui::Rect{135, 150, 4605, 285}, facts_.statusAtLoad,
-                                               "Click an information box for details.", style);
+                                               status::AsLaidOut, style);
   return *returnStatus_;
 }
 

@@ -30,6 +30,21 @@ inline constexpr std::array<TopicInfo, TopicCount> Topics{{
     {Topic::Help, "HelpPanel", "HelpPanel", "Getting Help"},
 }};
 
+// Detail values of the contacts screen, the one screen with three.
+namespace details {
+inline constexpr const char* Synch = "SynchPanel";
+inline constexpr const char* Import = "ImportPanel";
+inline constexpr const char* Layout = "LayoutPanel";
+}  // namespace details
+
+// The four texts of a topic screen's status line.
+namespace status {
+inline constexpr const char* AsLaidOut = "Click an information box for details.";
+inline constexpr const char* Overview = "Click the information box for details.";
+inline constexpr const char* ContactsOverview = "Click an information box for details";
+inline constexpr const char* Detail = "Click the picture to go back";
+}  // namespace status
+
 inline constexpr const TopicInfo& Info(Topic topic) { return Topics[static_cast<int>(topic)]; }
 // 1 to 10, from the top of the list.
 inline constexpr int Row(Topic topic) { return static_cast<int>(topic) + 1; }

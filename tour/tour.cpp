@@ -17,8 +17,6 @@ namespace {
 constexpr const char* SetupWizardArgument = "FromDBSetupWiz";
 constexpr const char* ReturnHintTitle = "Orvel";
 constexpr const char* ReturnHintText = "When you want to return to it, you'll find the Wandrel under Help.";
-constexpr const char* OverviewStatus = "Click the information box for details.";
-constexpr const char* DetailStatus = "Click the picture to go back";
 
 // The order in which ShowCurrentPanel tests the topic values.
 constexpr Topic DisplayOrder[] = {Topic::GetContacts, Topic::LookUp,  Topic::Scheduling, Topic::Calendar,
@@ -38,9 +36,9 @@ struct DetailBranch {
 
 // In the order in which ShowDetailView tests them.
 constexpr DetailBranch DetailBranches[] = {
-    {"SynchPanel", Topic::GetContacts, DetailSteps::ShowThenHide},
-    {"ImportPanel", Topic::GetContacts, DetailSteps::ShowThenHide},
-    {"LayoutPanel", Topic::GetContacts, DetailSteps::ShowThenHide},
+    {screens::details::Synch, Topic::GetContacts, DetailSteps::ShowThenHide},
+    {screens::details::Import, Topic::GetContacts, DetailSteps::ShowThenHide},
+    {screens::details::Layout, Topic::GetContacts, DetailSteps::ShowThenHide},
     {"LookUpDialog", Topic::LookUp, DetailSteps::HideThenShow},
     {"SchedulingDialogPanel", Topic::Scheduling, DetailSteps::FocusThenHideThenShow},
     {"CalendarView", Topic::Calendar, DetailSteps::HideThenShowWithStatus},
@@ -116,7 +114,7 @@ void Tour::Main() {
     Cover().Show();
     return;
   }
-  CurrentPanel = "GetContactsPanel";
+  CurrentPanel = screens::Info(Topic::GetContacts).value;
   const std::string left = PositionText(Cover().Left());
   const std::string top = PositionText(Cover().Top());
   ShowCurrentPanel(left, top);
@@ -125,7 +123,7 @@ void Tour::Main() {
 }
 
 void Tour::NextClicked() {
-  CurrentPanel = "GetContactsPanel";
+  CurrentPanel = screens::Info(Topic::GetContacts).value;
   const std::string left = PositionText(Cover().Left());
   const std::string top = PositionText(Cover().Top());
   ShowCurrentPanel(left, top);
@@ -141,7 +139,7 @@ void Tour::ShowCurrentPanel(const std::string& left, const std::string& top) {
   const Topic* found = std::find_if(std::begin(DisplayOrder), std::end(DisplayOrder),
                                     [&](Topic t) { return value == screens::Info(t).value; });
   if (found == std::end(DisplayOrder) || *found == Topic::GetContacts) {
-    CurrentPanel = "GetContactsPanel";
+    CurrentPanel = screens::Info(Topic::GetContacts).value;
     screens::Form6& contacts = Form6();
     contacts.Highlight.Show();
     contacts.EntrySet();
@@ -162,7 +160,7 @@ void Tour::ShowCurrentPanel(const std::string& left, const std::string& top) {
   screen.OwnButton().SetFocus();
   screen.EntryShowOverview();
   screen.StatusLine().Show();
-  screen.StatusLine().SetCaption(OverviewStatus);
+  screen.StatusLine().SetCaption(screens::status::Overview);
   if (topic == Topic::LookUp || topic == Topic::Scheduling) screen.EntryHideDetail();
   if (topic != Topic::LookUp) screen.ShowOverview();
 }
@@ -190,7 +188,7 @@ void Tour::ShowDetailView() {
         screen.StatusLine().Show();
         break;
     }
-    screen.StatusLine().SetCaption(DetailStatus);
+    screen.StatusLine().SetCaption(screens::status::Detail);
     return;
   }
 }
@@ -228,8 +226,9 @@ void Tour::BindOwnRow(screens::TopicScreen& screen) {
   switch (screen.GetTopic()) {
     case Topic::GetContacts: {
       auto reenter = [this, &screen] {
-        if (CurrentPanel == "GetContactsPanel" || CurrentPanel == "LayoutPanel") return;
-        CurrentPanel = "GetContactsPanel";
+        const char* contacts = screens::Info(Topic::GetContacts).value;
+        if (CurrentPanel == contacts || CurrentPanel == screens::details::Layout) return;
+        CurrentPanel = contacts;
         ShowCurrentPanel(PositionText(screen.Left()), PositionText(screen.Top()));
       };
       screen.OwnButton().OnClick = reenter;
@@ -254,6 +253,8 @@ void Tour::BindOwnRow(screens::TopicScreen& screen) {
 
 void Tour::BindExits(ui::Form& form, ui::Button& close) {
   close.OnClick = [this] { EndTour(); };
+  // Every window hands its keys on; the welcome screen's, without key
+  // preview, never sees one while a button holds the focus.
   form.OnKeyDown = [this](int key, int shift) { HandleTourKey(key, shift); };
   // Closing any window from its frame ends the tour like "Close": a hidden
   // tour with no window left would run on for ever.
@@ -271,8 +272,10 @@ void Tour::HandleTourKey(int keyCode, int /*shift*/) {
 }
 
 void Tour::EndTour() {
-  // A window's close request can still arrive while the end is under way.
-  if (host_.Ended()) return;
+  // While the return hint is up, a close request from outside (the taskbar,
+  // another program) can still reach a window: the tour ends only once.
+  if (ending_) return;
+  ending_ = true;
   ShowReturnHint();
   host_.EndProgram();
 }

@@ -58,6 +58,7 @@ class Tour {
   void EndTour();
 
   ui::Host& host_;
+  bool ending_ = false;
   std::unique_ptr<screens::Cover> cover_;
   std::array<std::unique_ptr<screens::TopicScreen>, screens::TopicCount> topics_;
 };

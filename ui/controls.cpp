@@ -107,9 +107,8 @@ void Container::MouseDown(Point p) {
 
 void Container::MouseUp(Point p) {
   Control* released = HitTest(p);
-  const bool same = released ? released == pressed_ : pressedOwnArea_;
-  pressed_ = nullptr;
-  pressedOwnArea_ = false;
+  const bool same = released ? released == pressed_ : pressedOwnArea_ && Encloses(p);
+  CancelPress();
   if (!same) return;
   if (released) {
     released->Click();

@@ -181,6 +181,14 @@ class Container {
   // Both at one point, as a plain click.
   void ClickAt(Point p);
 
+  // A press that ends somewhere else than where it began is no click.
+  void CancelPress() {
+    pressed_ = nullptr;
+    pressedOwnArea_ = false;
+  }
+
+  // Whether a point (relative to this container) lies within it.
+  virtual bool Encloses(Point p) const = 0;
   virtual Form* AsForm() { return nullptr; }
   virtual Control* AsControl() { return nullptr; }
   // A click where nothing else takes it.
@@ -203,6 +211,7 @@ class Panel : public Control, public Container {
   Color BackColor() const { return backColor_; }
   Control* AsControl() override { return this; }
   void ClickOwnArea() override { Click(); }
+  bool Encloses(Point p) const override { return Rect{0, 0, Place().width, Place().height}.Contains(p); }
 
  private:
   Color backColor_;

@@ -42,6 +42,11 @@ class Form : public Container {
   void SetLeft(float left);
   void SetTop(float top);
   void SetWidth(float width);
+  // The user moved the window; the host only reports it.
+  void MovedByUser(float left, float top) {
+    left_ = left;
+    top_ = top;
+  }
   // The client area the outer size leaves, in twips.
   Size ClientSize() const;
 
@@ -72,6 +77,10 @@ class Form : public Container {
   std::function<void()> OnCloseRequest;
 
   Form* AsForm() override { return this; }
+  bool Encloses(Point p) const override {
+    const Size client = ClientSize();
+    return Rect{0, 0, client.width, client.height}.Contains(p);
+  }
 
  private:
   void Notify(FormChange change);

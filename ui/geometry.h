@@ -64,7 +64,6 @@ inline constexpr int TwipsPerInch = 1440;
 class Units {
  public:
   explicit Units(int dpi = 96) : dpi_(dpi) {}
-  int Dpi() const { return dpi_; }
   float TwipsPerPixel() const { return float(TwipsPerInch) / float(dpi_); }
   // Nearest pixel; halves go away from zero so that -7.5 and 7.5 mirror.
   int ToPixels(double twips) const;

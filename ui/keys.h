@@ -9,7 +9,6 @@ inline constexpr int Tab = 0x09;
 inline constexpr int Enter = 0x0D;
 inline constexpr int Escape = 0x1B;
 inline constexpr int Space = 0x20;
-inline constexpr int F4 = 0x73;
 }  // namespace keys
 
 // Shift state bits as handed to a key-down handler.

@@ -25,7 +25,7 @@ LRESULT ContainerWindow::HandleContainerMessage(HWND window, UINT message, WPARA
     case WM_PAINT: return OnPaint(window);
     case WM_PRINTCLIENT: return OnPrintClient(window, reinterpret_cast<HDC>(wParam));
     case WM_LBUTTONDOWN: return OnLButtonDown(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    case WM_LBUTTONUP: return OnLButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_LBUTTONUP: return OnLButtonUp(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_SETCURSOR: return OnSetCursor(window, reinterpret_cast<HWND>(wParam), LOWORD(lParam), wParam, lParam);
     case WM_COMMAND: return OnCommand(window, reinterpret_cast<HWND>(lParam), HIWORD(wParam), wParam, lParam);
   }
@@ -77,8 +77,16 @@ LRESULT ContainerWindow::OnLButtonDown(HWND window, POINT p) {
   return 0;
 }
 
-LRESULT ContainerWindow::OnLButtonUp(POINT p) {
+LRESULT ContainerWindow::OnLButtonUp(HWND window, POINT p) {
   ReleaseCapture();
+  // With the capture a release anywhere arrives here; one over another window,
+  // or over a part of this one that its parent clips away, is no click.
+  POINT onScreen = p;
+  ClientToScreen(window, &onScreen);
+  if (WindowFromPoint(onScreen) != window) {
+    model_.CancelPress();
+    return 0;
+  }
   // The handler may show a message box or end the program; nothing of this
   // window is touched after it.
   model_.MouseUp(ToTwips(p));
@@ -205,14 +213,25 @@ HWND FormWindow::CreateButton(ui::Button& button, HWND parent) {
 
 void FormWindow::ApplyPlace() {
   const ui::Units& units = Context().units;
+  // The model keeps its fraction of a pixel: this move is not the user's.
+  applyingPlace_ = true;
   SetWindowPos(Window(), nullptr, units.ToPixels(form_.Left()), units.ToPixels(form_.Top()),
                units.ToPixels(form_.Width()), units.ToPixels(form_.Height()), SWP_NOZORDER | SWP_NOACTIVATE);
+  applyingPlace_ = false;
 }
 
 void FormWindow::FocusModelButton() {
   if (!form_.Visible() || !form_.Focused()) return;
   const auto it = controlWindows_.find(form_.Focused());
-  if (it != controlWindows_.end() && IsWindowVisible(it->second)) SetFocus(it->second);
+  if (it == controlWindows_.end() || !IsWindowVisible(it->second)) return;
+  SetFocus(it->second);
+  // As in a dialog, the button that holds the focus wears the default frame:
+  // it is the one Enter presses.
+  for (const auto& [control, window] : controlWindows_) {
+    if (control->GetKind() != ui::Control::Kind::Button) continue;
+    const DWORD type = window == it->second ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    SendMessageW(window, BM_SETSTYLE, type | BS_NOTIFY, TRUE);
+  }
 }
 
 void FormWindow::FormChanged(ui::FormChange change) {
@@ -244,6 +263,7 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE: return OnClose();
     case WM_SETFOCUS: return OnSetFocus();
+    case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(*reinterpret_cast<const WINDOWPOS*>(lParam), wParam, lParam);
   }
   return HandleContainerMessage(Window(), message, wParam, lParam);
 }
@@ -252,6 +272,16 @@ LRESULT FormWindow::OnClose() {
   // The tour decides what closing means; the window never destroys itself.
   form_.RequestClose();
   return 0;
+}
+
+LRESULT FormWindow::OnWindowPosChanged(const WINDOWPOS& pos, WPARAM wParam, LPARAM lParam) {
+  // The user dragged the window: the next screen opens where it now stands.
+  // A minimised window's place is no place on the display.
+  if (!applyingPlace_ && !(pos.flags & SWP_NOMOVE) && !IsIconic(Window())) {
+    const ui::Units& units = Context().units;
+    form_.MovedByUser(units.ToTwips(pos.x), units.ToTwips(pos.y));
+  }
+  return DefWindowProcW(Window(), WM_WINDOWPOSCHANGED, wParam, lParam);
 }
 
 LRESULT FormWindow::OnSetFocus() {

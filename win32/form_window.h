@@ -57,7 +57,7 @@ class ContainerWindow {
   LRESULT OnPaint(HWND window);
   LRESULT OnPrintClient(HWND window, HDC target);
   LRESULT OnLButtonDown(HWND window, POINT p);
-  LRESULT OnLButtonUp(POINT p);
+  LRESULT OnLButtonUp(HWND window, POINT p);
   LRESULT OnSetCursor(HWND window, HWND under, UINT hitTest, WPARAM wParam, LPARAM lParam);
   LRESULT OnCommand(HWND window, HWND control, UINT code, WPARAM wParam, LPARAM lParam);
   ui::Point ToTwips(POINT p) const;
@@ -115,6 +115,7 @@ class FormWindow : public BaseWindow<FormWindow>, public ContainerWindow {
   void PaintBackground(Painter& painter, SIZE size) override;
   LRESULT OnClose();
   LRESULT OnSetFocus();
+  LRESULT OnWindowPosChanged(const WINDOWPOS& pos, WPARAM wParam, LPARAM lParam);
 
   ui::Form& form_;
   // Buttons and panels, and the window each container paints into.
@@ -125,6 +126,7 @@ class FormWindow : public BaseWindow<FormWindow>, public ContainerWindow {
   };
   std::unordered_map<const ui::Container*, ContainerEntry> containerWindows_;
   std::vector<std::unique_ptr<PanelWindow>> panels_;
+  bool applyingPlace_ = false;
 };
 
 }  // namespace win32

@@ -89,7 +89,12 @@ FormWindow* Win32Host::FormWindowOwning(HWND window) const {
 }
 
 void Win32Host::ShowMessage(const std::string& title, const std::string& text) {
+  // Owned by a shown tour window, so that the tour takes no input while the
+  // box is up, even when the tour was not the active program.
   FormWindow* owner = FormWindowOwning(GetActiveWindow());
+  for (auto it = forms_.begin(); !owner && it != forms_.end(); ++it) {
+    if (IsWindowVisible(it->second->Window())) owner = it->second.get();
+  }
   MessageBoxW(owner ? owner->Window() : nullptr, Widen(text).c_str(), Widen(title).c_str(), MB_OK);
 }
 

@@ -577,7 +577,7 @@ TEST_F(Exit, OtherKeysAreNotSwallowed) {
     const auto home = std::find(order.begin(), order.end(), &screen.OwnButton());
     ASSERT_NE(home, order.end());
     const ui::Button* next = home + 1 == order.end() ? order.front() : *(home + 1);
-    for (int key : {int('A'), ui::keys::F4, 0x1C /* one below Esc */, 0x11B /* Esc's code in a wider field */}) {
+    for (int key : {int('A'), 0x73 /* F4 */, 0x1C /* one below Esc */, 0x11B /* Esc's code in a wider field */}) {
       run.host.Key(key);
     }
     run.host.Key(ui::keys::Tab);

@@ -94,6 +94,15 @@ TEST_F(Fixture, ClickNeedsPressAndReleaseOnOneControl) {
   form.MouseDown({850, 350});
   form.MouseUp({860, 360});
   EXPECT_EQ(clicks, std::vector<std::string>{"BoxLabel"});
+  // A press on a container's own area counts only if it is released within
+  // that container too.
+  panel.MouseDown({2000, 1800});
+  panel.MouseUp({2000, 1990});
+  panel.MouseDown({2000, 1800});
+  panel.MouseUp({2000, 5000});
+  form.MouseDown({50, 50});
+  form.MouseUp({-100, 50});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"BoxLabel", "Panel"}));
 }
 
 TEST_F(Fixture, ClickingAButtonMovesTheFocusToIt) {
