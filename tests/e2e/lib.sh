@@ -59,6 +59,12 @@ e2e_die() {
 
 # Scratch folder, exit trap and the private X server. Needs WINEPREFIX.
 e2e_begin() {
+  e2e_begin_headless
+  e2e_start_xvfb
+}
+
+# The same without an X server, for Wine programs that open no window.
+e2e_begin_headless() {
   [ -n "${WINEPREFIX:-}" ] || e2e_die "WINEPREFIX is not set"
   [ -f "$WINEPREFIX/system.reg" ] || e2e_die "no Wine prefix at $WINEPREFIX (the wine_prefix fixture makes it)"
   export WINEPREFIX
@@ -76,7 +82,6 @@ e2e_begin() {
     e2e_log "waiting for another run on $WINEPREFIX to end"
     flock -w 600 "$E2E_LOCK_FD" || e2e_die "$WINEPREFIX stayed in use for 10 minutes"
   fi
-  e2e_start_xvfb
 }
 
 # Ends what this script started, and nothing else.
@@ -181,6 +186,59 @@ e2e_wait_no_window() {
   done
 }
 
+# Prints the ids of the shown windows whose title matches the regular
+# expression, one a line (nothing when there are none).
+e2e_shown_windows() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null
+}
+
+# Waits until a window matching the pattern is shown and window OLD no
+# longer is: the program has replaced one window by another. Prints the
+# first such window's id; returns 1 after TIMEOUT seconds (default 10).
+e2e_wait_replaced() {
+  local old=$1 pattern=$2 timeout=${3:-10} deadline ids
+  deadline=$((SECONDS + timeout))
+  while :; do
+    ids=$(e2e_shown_windows "$pattern")
+    if [ -n "$ids" ] && ! grep -qx "$old" <<<"$ids"; then
+      head -n 1 <<<"$ids"
+      return 0
+    fi
+    [ $SECONDS -lt $deadline ] || { e2e_log "window $old still shown, or none matching '$pattern', after ${timeout}s"; return 1; }
+    sleep 0.1
+  done
+}
+
+# Waits until the screen differs from the screenshot BEFORE (taken just
+# before an input), then until it is still (e2e_settle). Returns 1 when
+# nothing changed within TIMEOUT seconds (default 10): a settle alone could
+# return before a slow program had even begun to paint.
+e2e_wait_change() {
+  local before=$1 timeout=${2:-10} deadline now="$E2E_TMP/change.png"
+  deadline=$((SECONDS + timeout))
+  while :; do
+    e2e_shot "$now"
+    if ! cmp -s "$before" "$now"; then
+      e2e_settle
+      return 0
+    fi
+    [ $SECONDS -lt $deadline ] || { e2e_log "the screen did not change within ${timeout}s"; return 1; }
+    sleep 0.1
+  done
+}
+
+# Waits until the window's outer top-left corner is at X, Y (xwininfo);
+# returns 1 after TIMEOUT seconds (default 5). Leaves E2E_X/Y/W/H set.
+e2e_wait_place() {
+  local win=$1 x=$2 y=$3 timeout=${4:-5} deadline
+  deadline=$((SECONDS + timeout))
+  while :; do
+    e2e_window_geometry "$win" && [ "$E2E_X" = "$x" ] && [ "$E2E_Y" = "$y" ] && return 0
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
 # Waits until the program started by e2e_start has ended (Wine's launcher
 # returns when the program and its desktop are gone). Returns 1 on timeout.
 e2e_wait_exit() {
@@ -254,6 +312,32 @@ e2e_rect_px() {
 e2e_click() { xdotool mousemove --sync "$1" "$2" click 1; }
 e2e_click_client() { e2e_click $((E2E_CLIENT_X + $1)) $((E2E_CLIENT_Y + $2)); }
 
+# Drags with the left button held from one screen point to another, in
+# small steps as a hand would: Wine starts moving a window by its title bar
+# only once the pointer has moved with the button down.
+e2e_drag() {
+  local x0=$1 y0=$2 x1=$3 y1=$4 i steps=10
+  xdotool mousemove --sync "$x0" "$y0" mousedown 1
+  for i in $(seq 1 $steps); do
+    sleep 0.05
+    xdotool mousemove --sync $((x0 + (x1 - x0) * i / steps)) $((y0 + (y1 - y0) * i / steps))
+  done
+  sleep 0.05
+  xdotool mouseup 1
+}
+
+# Where Wine draws a window's title-bar close box (the X): a 16 x 14 pixel
+# button whose centre lies 14 pixels in from the outer right edge and 11
+# down from the outer top (measured in this desktop's frame, see above).
+E2E_CLOSE_BOX_DX=14
+E2E_CLOSE_BOX_DY=11
+
+# Clicks the close box in the title bar of a window.
+e2e_click_close_box() {
+  e2e_window_geometry "$1" || return 1
+  e2e_click $((E2E_X + E2E_W - E2E_CLOSE_BOX_DX)) $((E2E_Y + E2E_CLOSE_BOX_DY))
+}
+
 # Presses keys (xdotool names: Escape, Return, space, Tab, ...).
 e2e_key() { xdotool key "$@"; }
 
@@ -273,6 +357,55 @@ e2e_region() {
     awk -v ox="$x" -v oy="$y" -F'[,: ()]+' '
       /^#/ { next }
       { print $1 + ox, $2 + oy, $3 "," $4 "," $5 }'
+}
+
+# Answers many questions about one region of a screenshot in a single
+# reading of its pixels (e2e_region lists them far more slowly). Reads
+# questions from standard input, one a line:
+#   KEY X Y W H COLOUR [EX EY EW EH]
+# a rectangle in screen pixels, inside the region, less the optional second
+# one; COLOUR as for e2e_match, or !COLOUR for every other colour. Prints
+# one line a question: "KEY N LEFT RIGHT TOP BOTTOM", N the number of the
+# rectangle's pixels of that colour, LEFT and RIGHT the least and greatest x
+# among them, TOP and BOTTOM the least and greatest y (all -1 when there
+# are none).
+e2e_count_many() {
+  local file=$1 x=$2 y=$3 w=$4 h=$5 questions
+  questions=$(cat)
+  convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -type TrueColor -depth 8 -compress none ppm:- |
+    awk -v ox="$x" -v oy="$y" -v q="$questions" "$E2E_AWK_IS"'
+      # Plain PPM: "P3", width, height, maximum, then r g b for each pixel,
+      # row by row, with line breaks anywhere.
+      {
+        for (i = 1; i <= NF; i++) {
+          if (++token <= 4) { if (token == 2) width = $i; continue }
+          v[++k] = $i
+          if (k == 3) { px[n % width + ox, int(n / width) + oy] = v[1] "," v[2] "," v[3]; n++; k = 0 }
+        }
+      }
+      END {
+        lines = split(q, qs, "\n")
+        for (j = 1; j <= lines; j++) {
+          f = split(qs[j], a, " ")
+          if (f < 6) continue
+          spec = a[6]; negate = sub(/^!/, "", spec)
+          ex0 = f >= 10 ? a[7] : 0; ey0 = f >= 10 ? a[8] : 0
+          ex1 = f >= 10 ? a[7] + a[9] : 0; ey1 = f >= 10 ? a[8] + a[10] : 0
+          count = 0; left = right = top = bottom = -1
+          for (yy = a[3]; yy < a[3] + a[5]; yy++)
+            for (xx = a[2]; xx < a[2] + a[4]; xx++) {
+              if (xx >= ex0 && xx < ex1 && yy >= ey0 && yy < ey1) continue
+              if (!((xx, yy) in px)) continue
+              if (is(px[xx, yy], spec) == negate) continue
+              count++
+              if (left < 0 || xx < left) left = xx
+              if (xx > right) right = xx
+              if (top < 0) top = yy
+              bottom = yy
+            }
+          print a[1], count, left, right, top, bottom
+        }
+      }'
 }
 
 # ---------------------------------------------------------------- checks --
@@ -352,6 +485,51 @@ e2e_expect_range() {
     e2e_pass "$what: $actual (within $low..$high)"
   else
     e2e_fail "$what: $actual, expected $low..$high"
+  fi
+}
+
+# ------------------------------------------------------ topic screens --
+
+# Every topic screen frames its own row with a red rectangle, 1 pixel wide,
+# at a place of its own (left top width height, twips in the client area),
+# listed here by row. It is the only red in the left column, which ends
+# where the picture panel starts (3345 twips), so the one red rectangle there
+# tells which screen is up.
+E2E_HIGHLIGHTS=(
+  ""
+  "450 900 2415 315"
+  "450 1245 2415 330"
+  "450 1620 2025 315"
+  "450 1995 2445 315"
+  "435 2325 1410 330"
+  "450 2715 1830 315"
+  "450 3075 2370 315"
+  "450 3435 2475 315"
+  "450 3810 2790 315"
+  "450 4155 1365 315"
+)
+E2E_PANEL_LEFT=3345
+
+# The screenshot shows the topic screen of ROW (1 to 10) in the window whose
+# client place e2e_client_origin last set: the left column holds the red
+# outline of that row's highlight, whole, and no other red pixel.
+e2e_expect_highlight() {
+  local file=$1 row=$2 what=$3 x y w h column all on top bottom outline
+  read -r x y w h <<<"$(e2e_rect_px outer ${E2E_HIGHLIGHTS[$row]})"
+  column="$E2E_CLIENT_X $E2E_CLIENT_Y $((E2E_PANEL_LEFT / 15)) $E2E_CLIENT_H"
+  outline=$((2 * w + 2 * h - 4))
+  {
+    read -r _ all _ _ top bottom
+    read -r _ on _
+  } < <(e2e_count_many "$file" $column <<EOF
+all $column 255,0,0
+outline $x $y $w $h 255,0,0 $((x + 1)) $((y + 1)) $((w - 2)) $((h - 2))
+EOF
+  )
+  if [ "$on" -eq "$outline" ] && [ "$all" -eq "$on" ]; then
+    e2e_pass "$what: row $row highlighted, ${w}x${h}+${x}+${y}"
+  else
+    e2e_fail "$what: row $row's highlight ${w}x${h}+${x}+${y} should be the only red in the left column; $on of its $outline pixels are red, $((all - on)) red pixels lie elsewhere (red from y = $top to $bottom)"
   fi
 }
 
