@@ -224,14 +224,15 @@ void FormWindow::FocusModelButton() {
   if (!form_.Visible() || !form_.Focused()) return;
   const auto it = controlWindows_.find(form_.Focused());
   if (it == controlWindows_.end() || !IsWindowVisible(it->second)) return;
-  SetFocus(it->second);
   // As in a dialog, the button that holds the focus wears the default frame:
-  // it is the one Enter presses.
+  // it is the one Enter presses. The frame moves before the focus does, since
+  // a button redrawn after it has the focus loses its focus rectangle.
   for (const auto& [control, window] : controlWindows_) {
     if (control->GetKind() != ui::Control::Kind::Button) continue;
     const DWORD type = window == it->second ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-    SendMessageW(window, BM_SETSTYLE, type | BS_NOTIFY, TRUE);
+    if ((GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK) != type) SendMessageW(window, BM_SETSTYLE, type, TRUE);
   }
+  SetFocus(it->second);
 }
 
 void FormWindow::FormChanged(ui::FormChange change) {

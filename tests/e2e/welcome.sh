@@ -140,7 +140,9 @@ for row in "${buttons[@]}"; do
   e2e_expect_colour "$shot" $((x + bw)) "$y" 1 "$bh" "$YELLOW" "$name: panel to the right"
   e2e_expect_no_colour "$shot" "$x" "$y" "$bw" "$bh" "$YELLOW" "$name: push button face and edges"
   e2e_expect_some_colour "$shot" $((x + 4)) $((y + 4)) $((bw - 8)) $((bh - 8)) "$TEXT" 10 "$name caption"
-  dots=$(e2e_region "$shot" $((x + 4)) $((y + 2)) $((bw - 8)) 1 | e2e_match "$TEXT" | wc -l)
+  # The focused button also wears the default frame, which moves the dotted
+  # focus line a pixel further in: look along its top edge at either depth.
+  dots=$(e2e_region "$shot" $((x + 4)) $((y + 2)) $((bw - 8)) 2 | e2e_match "$TEXT" | wc -l)
   if [ "$focused" = 1 ] && [ "$dots" -lt 10 ]; then
     e2e_fail "$name should hold the focus: no dotted focus rectangle ($dots dots)"
   elif [ "$focused" = 0 ] && [ "$dots" -gt 0 ]; then
