@@ -216,7 +216,8 @@ void Canvas::MarkDirty() { cairo_surface_mark_dirty(surface_); }
 
 std::uint32_t* Canvas::Row(int y) const {
   unsigned char* data = cairo_image_surface_get_data(surface_);
-  return reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * std::size_t(cairo_image_surface_get_stride(surface_)));
+  return reinterpret_cast<std::uint32_t*>(data +
+                                          std::size_t(y) * std::size_t(cairo_image_surface_get_stride(surface_)));
 }
 
 int Canvas::Text(const Font& font, int x, int y, std::string_view text, pictures::Colour c) {
@@ -235,7 +236,8 @@ int Canvas::Text(const Font& font, int x, int y, std::string_view text, pictures
         if (py < clipY_ || py >= clipY_ + clipH_ || py < 0 || py >= height_) continue;
         const unsigned char* src = bm.buffer + std::ptrdiff_t(row) * bm.pitch;
         for (unsigned col = 0; col < bm.width; ++col) {
-          const bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[col >> 3] & (0x80 >> (col & 7))) != 0 : src[col] >= 128;
+          const bool on =
+              bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[col >> 3] & (0x80 >> (col & 7))) != 0 : src[col] >= 128;
           const int px = pen + g->bitmap_left + int(col) + pass;
           if (on && px >= clipX_ && px < clipX_ + clipW_ && px >= 0 && px < width_) Row(py)[px] = pixel;
         }

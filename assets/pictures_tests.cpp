@@ -115,7 +115,7 @@ TEST(Pictures, EveryCommittedBitmapHasItsSizeDepthAndPalette) {
     const std::uint32_t colours = U32(b, 14 + 32) == 0 ? (1u << e.bits) : U32(b, 14 + 32);
     EXPECT_EQ(colours, 16u);
     EXPECT_EQ(U32(b, 10), 14u + 40u + 4u * colours);  // pixels right after the palette
-    EXPECT_EQ(U32(b, 14), 40u);                      // BITMAPINFOHEADER
+    EXPECT_EQ(U32(b, 14), 40u);                       // BITMAPINFOHEADER
     EXPECT_EQ(int(U32(b, 18)), e.width);
     EXPECT_EQ(int(U32(b, 22)), e.height);  // positive: bottom row first
     EXPECT_EQ(U16(b, 26), 1);

@@ -31,9 +31,19 @@ constexpr const char* kDate = "March 14, 1997";
 
 using Item = Ui::MenuItem;
 
-const std::vector<std::string> kMainMenus = {"&File", "&Edit", "&View", "&Lookup", "&Contact",
+const std::vector<std::string> kMainMenus = {"&File",  "&Edit",    "&View",   "&Lookup", "&Contact",
                                              "&Write", "&Reports", "W&indow", "&Help"};
-enum MainMenu { FileMenu, EditMenu, ViewMenu, LookupMenu, ContactMenu, WriteMenu, ReportsMenuTitle, WindowMenu, HelpMenuTitle };
+enum MainMenu {
+  FileMenu,
+  EditMenu,
+  ViewMenu,
+  LookupMenu,
+  ContactMenu,
+  WriteMenu,
+  ReportsMenuTitle,
+  WindowMenu,
+  HelpMenuTitle
+};
 
 const std::vector<Item> kFileItems = {
     {"&New Database...", "", false},
@@ -53,58 +63,81 @@ const std::vector<Item> kFileItems = {
 enum { kFileDataExchange = 6, kFileSynchronize = 7, kFilePrint = 9 };
 
 const std::vector<Item> kViewItems = {
-    {"C&alendar", "F5", false},    {"&Task List", "F7", false},   {"&Contact List", "", false},
-    {"&Groups", "", false},        {"&E-mail", "", false},        {"", "", false},
-    {"&Notes/History", "", false}, {"&Layouts", "", true},        {"", "", false},
-    {"T&oolbar", "", false, false, true}, {"&Status Bar", "", false, false, true},
+    {"C&alendar", "F5", false},
+    {"&Task List", "F7", false},
+    {"&Contact List", "", false},
+    {"&Groups", "", false},
+    {"&E-mail", "", false},
+    {"", "", false},
+    {"&Notes/History", "", false},
+    {"&Layouts", "", true},
+    {"", "", false},
+    {"T&oolbar", "", false, false, true},
+    {"&Status Bar", "", false, false, true},
 };
 enum { kViewCalendar = 0, kViewGroups = 3, kViewEmail = 4 };
 
 const std::vector<Item> kLookupItems = {
-    {"&All Contacts", "", false},  {"", "", false},
-    {"&Company...", "", false},    {"&First Name...", "", false}, {"&Last Name...", "", false},
-    {"&Phone...", "", false},      {"&State...", "", false},      {"&ZIP Code...", "", false},
-    {"&ID/Status...", "", false},  {"&Other Fields...", "", false}, {"", "", false},
-    {"&Keyword...", "", false},    {"Annual &Events...", "", false},
+    {"&All Contacts", "", false},
+    {"", "", false},
+    {"&Company...", "", false},
+    {"&First Name...", "", false},
+    {"&Last Name...", "", false},
+    {"&Phone...", "", false},
+    {"&State...", "", false},
+    {"&ZIP Code...", "", false},
+    {"&ID/Status...", "", false},
+    {"&Other Fields...", "", false},
+    {"", "", false},
+    {"&Keyword...", "", false},
+    {"Annual &Events...", "", false},
 };
 enum { kLookupCompany = 2 };
 
 const std::vector<Item> kContactItems = {
-    {"&New Contact", "Ins", false},
-    {"D&uplicate Contact", "", false},
-    {"&Delete Contact", "Del", false},
-    {"", "", false},
-    {"&Record History...", "", false},
-    {"", "", false},
-    {"Schedule &Call...", "Ctrl+L", false},
-    {"Schedule &Meeting...", "Ctrl+M", false},
-    {"Schedule &To-do...", "Ctrl+T", false},
-    {"", "", false},
-    {"C&lear Activity...", "", false},
-    {"&Alarms...", "", false},
-    {"Activity T&imer", "", false},
-    {"", "", false},
+    {"&New Contact", "Ins", false},          {"D&uplicate Contact", "", false},
+    {"&Delete Contact", "Del", false},       {"", "", false},
+    {"&Record History...", "", false},       {"", "", false},
+    {"Schedule &Call...", "Ctrl+L", false},  {"Schedule &Meeting...", "Ctrl+M", false},
+    {"Schedule &To-do...", "Ctrl+T", false}, {"", "", false},
+    {"C&lear Activity...", "", false},       {"&Alarms...", "", false},
+    {"Activity T&imer", "", false},          {"", "", false},
     {"Attach &File...", "", false},
 };
 enum { kContactNew = 0, kContactMeeting = 7 };
 
 const std::vector<Item> kWriteItems = {
-    {"&Letter", "", false},         {"&Memo", "", false},           {"&Fax Cover Sheet", "", false},
-    {"", "", false},                {"&Envelope...", "", false},    {"Mailing &Labels...", "", false},
-    {"", "", false},                {"Mail Me&rge...", "", false},  {"", "", false},
+    {"&Letter", "", false},
+    {"&Memo", "", false},
+    {"&Fax Cover Sheet", "", false},
+    {"", "", false},
+    {"&Envelope...", "", false},
+    {"Mailing &Labels...", "", false},
+    {"", "", false},
+    {"Mail Me&rge...", "", false},
+    {"", "", false},
     {"Edit Document &Template...", "", false},
 };
 
 const std::vector<Item> kReportsItems = {
-    {"&Contact Report", "", false},    {"&Phone List", "", false},     {"&Address Book...", "", false},
-    {"&Task List", "", false},         {"Ca&lendar Report", "", false}, {"&History Summary", "", false},
-    {"", "", false},                   {"&Other Reports", "", true},    {"", "", false},
-    {"&Edit Report Template...", "", false}, {"&Define Filters...", "", false},
+    {"&Contact Report", "", false},
+    {"&Phone List", "", false},
+    {"&Address Book...", "", false},
+    {"&Task List", "", false},
+    {"Ca&lendar Report", "", false},
+    {"&History Summary", "", false},
+    {"", "", false},
+    {"&Other Reports", "", true},
+    {"", "", false},
+    {"&Edit Report Template...", "", false},
+    {"&Define Filters...", "", false},
 };
 
 const std::vector<Item> kHelpItems = {
-    {"&Help Topics", "F1", false}, {"&Using Help", "", false}, {"&Wandrel", "", false}, {"", "", false},
-    {"Technical &Support", "", false}, {"", "", false}, {"&About Orvel...", "", false},
+    {"&Help Topics", "F1", false},     {"&Using Help", "", false},
+    {"&Wandrel", "", false},           {"", "", false},
+    {"Technical &Support", "", false}, {"", "", false},
+    {"&About Orvel...", "", false},
 };
 
 std::unique_ptr<Canvas> NewCanvas(int w, int h, Colour ground = LightGrey) {
@@ -161,11 +194,14 @@ Scene ContactWindow(Ui& ui, int openMenu) {
     const char* label;
     std::string value;
   };
-  const std::vector<Row> left = {{"Company", sample::kCompany}, {"Contact", sample::kContact},
-                                 {"Title", sample::kTitle},     {"Address", sample::kStreet},
-                                 {"", ""},                      {"City", sample::kCity}};
-  const std::vector<Row> right = {{"Phone", sample::kPhone},      {"Fax", sample::kFax},
-                                  {"Salutation", "Dana"},         {"ID/Status", "Customer"},
+  const std::vector<Row> left = {{"Company", sample::kCompany},
+                                 {"Contact", sample::kContact},
+                                 {"Title", sample::kTitle},
+                                 {"Address", sample::kStreet},
+                                 {"", ""},
+                                 {"City", sample::kCity}};
+  const std::vector<Row> right = {{"Phone", sample::kPhone},       {"Fax", sample::kFax},
+                                  {"Salutation", "Dana"},          {"ID/Status", "Customer"},
                                   {"Referred by", "Boat Show 96"}, {"Last Results", "Sent catalog"}};
   for (std::size_t i = 0; i < left.size(); ++i) {
     const int y = top + 4 + int(i) * 17;
@@ -198,7 +234,8 @@ Scene ContactWindow(Ui& ui, int openMenu) {
   c.Text(sans, client.x + 118, tabsAt + 33, "Call: asked for price list", Black);
   ui.ScrollV({client.Right() - 21, tabsAt + 3, 16, statusTop - tabsAt - 6}, 0.0, 0.4);
 
-  StatusBar(ui, {client.x, statusTop, client.w, 18}, {{"Contact 1 of 214", 110}, {"Lookup: All Contacts", 140}, {"3/14/97", 0}});
+  StatusBar(ui, {client.x, statusTop, client.w, 18},
+            {{"Contact 1 of 214", 110}, {"Lookup: All Contacts", 140}, {"3/14/97", 0}});
   return s;
 }
 
@@ -251,7 +288,8 @@ std::unique_ptr<Canvas> FileMenuPicture(const Fonts& f, int selected, bool excha
   const Box m = OpenMenu(ui, s, FileMenu, kFileItems, selected, 0, &rows);
   if (exchange) {
     std::vector<int> subRows;
-    const std::vector<Item> sub = {{"&Import...", "", false}, {"&Export...", "", false}, {"&Merge Databases...", "", false}};
+    const std::vector<Item> sub = {
+        {"&Import...", "", false}, {"&Export...", "", false}, {"&Merge Databases...", "", false}};
     const Box sm = ui.Menu(m.Right() - 4, rows[kFileDataExchange] - 3, sub, 0, 0, &subRows);
     PointAt(ui, sm, subRows, sub, 0);
   } else {
@@ -569,9 +607,9 @@ std::unique_ptr<Canvas> AddressBook(const Fonts& f) {
   ui.Label(cl.x + 8, cl.y + 84, "&Paper/Template:");
   const Box list{cl.x + 8, cl.y + 98, 132, 150};
   ui.Sunken(list);
-  const char* templates[] = {"Day Runner 011",   "Day Runner 042",  "Day Timer J648", "Day Timer J651",
+  const char* templates[] = {"Day Runner 011",   "Day Runner 042",   "Day Timer J648",  "Day Timer J651",
                              "Filofax Personal", "Franklin Classic", "Letter 3 Column", "Pocket Size 4x6",
-                             "Time Planner 220", "Wall Directory",  "Wide Binder"};
+                             "Time Planner 220", "Wall Directory",   "Wide Binder"};
   for (int i = 0; i < 11; ++i) {
     const int y = list.y + 2 + i * 13;
     if (i == 2) cv.Fill(list.x + 2, y, list.w - 4, 13, Navy);
@@ -625,7 +663,8 @@ std::unique_ptr<Canvas> GroupWindow(const Fonts& f) {
   Canvas& cv = *c;
   const Font& sans = f.Sans();
   const Box cl = ui.Window({0, 0, 399, 276}, "Orvel - Groups");
-  ui.MenuBar({cl.x, cl.y, cl.w, 18}, {"&File", "&Edit", "&View", "&Group", "&Lookup", "&Write", "&Reports", "W&indow", "&Help"});
+  ui.MenuBar({cl.x, cl.y, cl.w, 18},
+             {"&File", "&Edit", "&View", "&Group", "&Lookup", "&Write", "&Reports", "W&indow", "&Help"});
   const int top = cl.y + 19, bottom = cl.Bottom() - 18;
   cv.HLine(cl.x, cl.Right() - 1, top, MidGrey);
 
@@ -652,12 +691,10 @@ std::unique_ptr<Canvas> GroupWindow(const Fonts& f) {
   ui.Header({table.x, table.y, table.w, 16}, {{"Contact", 82}, {"Company", 96}, {"Phone", 90}});
   cv.Fill(table.x, table.y + 16, table.w, table.h - 16, White);
   cv.Frame(table.x, table.y + 16, table.w, table.h - 16, MidGrey);
-  const char* members[][3] = {{"Dana Whitlock", sample::kCompany, sample::kPhone},
-                              {"Pat Okafor", "Alder Bay Canvas", "(206) 555-0110"},
-                              {"Sam Ortega", "Cedar Point Yachts", "(253) 555-0196"},
-                              {"Jo Lindqvist", "Fairhaven Sails", "(360) 555-0185"},
-                              {"Kim Adair", "Gull Harbor Supply", "(206) 555-0161"},
-                              {"Robin Tate", "Eastsound Rigging", "(360) 555-0133"}};
+  const char* members[][3] = {
+      {"Dana Whitlock", sample::kCompany, sample::kPhone},    {"Pat Okafor", "Alder Bay Canvas", "(206) 555-0110"},
+      {"Sam Ortega", "Cedar Point Yachts", "(253) 555-0196"}, {"Jo Lindqvist", "Fairhaven Sails", "(360) 555-0185"},
+      {"Kim Adair", "Gull Harbor Supply", "(206) 555-0161"},  {"Robin Tate", "Eastsound Rigging", "(360) 555-0133"}};
   for (int i = 0; i < 6; ++i) {
     const int y = table.y + 18 + i * 14;
     cv.Clip(table.x + 1, y, 80, 14);
@@ -719,10 +756,10 @@ std::unique_ptr<Canvas> EmailWindow(const Fonts& f) {
     const char* name;
     bool selected;
   };
-  const Node nodes[] = {{0, "cc:Mail", false},     {1, "Inbox (4)", true},  {1, "Outbox", false},
-                        {1, "Sent Items", false},  {1, "Archive", false},   {0, "Internet Mail", false},
-                        {1, "Inbox", false},       {1, "Outbox", false},    {1, "Sent Items", false},
-                        {0, "Network Mail", false}, {1, "Inbox", false},     {1, "Outbox", false}};
+  const Node nodes[] = {{0, "cc:Mail", false},      {1, "Inbox (4)", true}, {1, "Outbox", false},
+                        {1, "Sent Items", false},   {1, "Archive", false},  {0, "Internet Mail", false},
+                        {1, "Inbox", false},        {1, "Outbox", false},   {1, "Sent Items", false},
+                        {0, "Network Mail", false}, {1, "Inbox", false},    {1, "Outbox", false}};
   int y = tree.y + 3;
   for (const auto& n : nodes) {
     const int x = tree.x + 5 + n.depth * 14;
@@ -818,12 +855,18 @@ std::unique_ptr<Canvas> HelpTopics(const Fonts& f) {
     const char* text;
     bool open;
   };
-  const Entry entries[] = {{0, "Welcome to Orvel", false},          {0, "Getting started", false},
-                           {0, "Working with contacts", true},      {1, "Entering contact information", false},
-                           {1, "Importing contacts", false},        {1, "Looking up contacts", false},
-                           {1, "Synchronizing records", false}, {0, "Scheduling activities", false},
-                           {0, "Writing letters and memos", false}, {0, "Printing and reports", false},
-                           {0, "Using e-mail", false},              {0, "Customizing Orvel", false}};
+  const Entry entries[] = {{0, "Welcome to Orvel", false},
+                           {0, "Getting started", false},
+                           {0, "Working with contacts", true},
+                           {1, "Entering contact information", false},
+                           {1, "Importing contacts", false},
+                           {1, "Looking up contacts", false},
+                           {1, "Synchronizing records", false},
+                           {0, "Scheduling activities", false},
+                           {0, "Writing letters and memos", false},
+                           {0, "Printing and reports", false},
+                           {0, "Using e-mail", false},
+                           {0, "Customizing Orvel", false}};
   int y = list.y + 4;
   for (const auto& e : entries) {
     const int x = list.x + 6 + e.depth * 18;
@@ -863,7 +906,7 @@ std::unique_ptr<Canvas> WelcomeIllustration(const Fonts&) {
 
   // The businessman, one foot on each roof.
   const Colour suit = Navy;
-  cv.Polygon({{60, 117}, {73, 117}, {50, 190}, {38, 190}}, suit, Black);   // legs apart
+  cv.Polygon({{60, 117}, {73, 117}, {50, 190}, {38, 190}}, suit, Black);  // legs apart
   cv.Polygon({{71, 117}, {84, 117}, {106, 180}, {94, 180}}, suit, Black);
   cv.Polygon({{62, 117}, {82, 117}, {72, 132}}, suit);
   cv.Polygon({{30, 188}, {50, 188}, {52, 196}, {27, 196}}, Black);  // shoes
@@ -902,8 +945,9 @@ std::unique_ptr<Canvas> WelcomeIllustration(const Fonts&) {
   cv.VLine(77, 41, 49, Black);
   cv.Ellipse(72.5, 30, 11, 13.5, Black);
   cv.Ellipse(72.5, 30, 10, 12.5, White);
-  cv.Polygon({{61, 28}, {61, 20}, {66, 15}, {75, 14}, {82, 17}, {85, 24}, {84, 30}, {81, 23}, {73, 21}, {66, 23}, {63, 30}},
-             Olive, Black);
+  cv.Polygon(
+      {{61, 28}, {61, 20}, {66, 15}, {75, 14}, {82, 17}, {85, 24}, {84, 30}, {81, 23}, {73, 21}, {66, 23}, {63, 30}},
+      Olive, Black);
   cv.Fill(67, 28, 2, 2, Black);
   cv.Fill(77, 28, 2, 2, Black);
   cv.VLine(72, 30, 34, MidGrey);
@@ -980,7 +1024,10 @@ std::vector<std::unique_ptr<Canvas>> DrawIconImages() {
   {
     auto c = std::make_unique<Canvas>(16, 16, Black);
     c->Pattern(0, 0,
-               {"KKKKKKKKKKKKKKKK", "KTTTTTTTTTTTTTTK", "KTTKKKKTTTTTTTTK", "KTKKYYKKKKKKKTTK", "KTKWWWWWWWWWKTTK", "KTKWNNWKKKKWKTTK", "KTKWNNWWWWWWKTTK", "KTKWWWWKKKWWKTTK", "KTKNNNNWWWWWKTTK", "KTKNNNNWWWKWKTTK", "KTKWWWWWWWKKKTTK", "KTKKKKKKKKKYKTTK", "KTTTTKYYYYYYYKTK", "KTTTTKKKKKKYKTTK", "KTTTTTTTTTKKTTTK", "KKKKKKKKKKKKKKKK"},
+               {"KKKKKKKKKKKKKKKK", "KTTTTTTTTTTTTTTK", "KTTKKKKTTTTTTTTK", "KTKKYYKKKKKKKTTK", "KTKWWWWWWWWWKTTK",
+                "KTKWNNWKKKKWKTTK", "KTKWNNWWWWWWKTTK", "KTKWWWWKKKWWKTTK", "KTKNNNNWWWWWKTTK", "KTKNNNNWWWKWKTTK",
+                "KTKWWWWWWWKKKTTK", "KTKKKKKKKKKYKTTK", "KTTTTKYYYYYYYKTK", "KTTTTKKKKKKYKTTK", "KTTTTTTTTTKKTTTK",
+                "KKKKKKKKKKKKKKKK"},
                {{'K', Black}, {'T', Teal}, {'W', White}, {'N', Navy}, {'Y', Yellow}});
     out.push_back(std::move(c));
   }

@@ -277,9 +277,8 @@ void Ui::Check(int x, int y, std::string_view text, bool checked) {
 
 void Ui::Radio(int x, int y, std::string_view text, bool chosen) {
   c.Pattern(x, y,
-            {"....GGGG....", "..GGKKKKGG..", ".GKKWWWWKKL.", ".GKWWWWWWLW.", "GKWWWWWWWWLW",
-             "GKWWWWWWWWLW", "GKWWWWWWWWLW", "GKWWWWWWWWLW", ".GKWWWWWWLW.", ".GLLWWWWLLW.",
-             "..WWLLLLWW..", "....WWWW...."},
+            {"....GGGG....", "..GGKKKKGG..", ".GKKWWWWKKL.", ".GKWWWWWWLW.", "GKWWWWWWWWLW", "GKWWWWWWWWLW",
+             "GKWWWWWWWWLW", "GKWWWWWWWWLW", ".GKWWWWWWLW.", ".GLLWWWWLLW.", "..WWLLLLWW..", "....WWWW...."},
             {{'G', MidGrey}, {'K', Black}, {'W', White}, {'L', LightGrey}});
   if (chosen) c.Pattern(x + 4, y + 4, {".XX.", "XXXX", "XXXX", ".XX."}, {{'X', Black}});
   auto [t, accel] = Accel(text);
@@ -426,11 +425,10 @@ void Ui::ToolButton(Box b, int glyph) {
 }
 
 void Ui::Pointer(int x, int y) {
-  c.Pattern(x, y,
-            {"K...........", "KK..........", "KWK.........", "KWWK........", "KWWWK.......", "KWWWWK......",
-             "KWWWWWK.....", "KWWWWWWK....", "KWWWWWWWK...", "KWWWWWWWWK..", "KWWWWWWWWWK.", "KWWWWWWKKKKK",
-             "KWWWKWWK....", "KWWKKWWK....", "KWK..KWWK...", "KK...KWWK...", "K.....KWWK..", "......KWWK..",
-             ".......KWWK.", ".......KWWK.", "........KK.."},
+  c.Pattern(x, y, {"K...........", "KK..........", "KWK.........", "KWWK........", "KWWWK.......", "KWWWWK......",
+                   "KWWWWWK.....", "KWWWWWWK....", "KWWWWWWWK...", "KWWWWWWWWK..", "KWWWWWWWWWK.", "KWWWWWWKKKKK",
+                   "KWWWKWWK....", "KWWKKWWK....", "KWK..KWWK...", "KK...KWWK...", "K.....KWWK..", "......KWWK..",
+                   ".......KWWK.", ".......KWWK.", "........KK.."},
             {{'K', Black}, {'W', White}});
 }
 

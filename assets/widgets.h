@@ -24,10 +24,10 @@ class Ui {
   Canvas& c;
   const Fonts& f;
 
-  void Raised(Box b, Colour face = LightGrey);   // a button's edge
-  void Sunken(Box b, Colour face = White);       // a field's edge
-  void Thin(Box b, bool raised, Colour face);    // a one-pixel edge
-  void Etched(Box b);                            // a group box's groove
+  void Raised(Box b, Colour face = LightGrey);  // a button's edge
+  void Sunken(Box b, Colour face = White);      // a field's edge
+  void Thin(Box b, bool raised, Colour face);   // a one-pixel edge
+  void Etched(Box b);                           // a group box's groove
 
   // Window frame and title bar; returns the client rectangle.
   Box Window(Box b, std::string_view caption, bool active = true, bool dialog = false);

@@ -24,10 +24,8 @@ constexpr std::uint32_t Entry(void*, std::uint32_t reason, void*) {
     case kProcessDetach:
     case kProcessAttach:
     case kThreadAttach:
-    case kThreadDetach:
-      break;
-    default:
-      break;
+    case kThreadDetach: break;
+    default: break;
   }
   return 1;
 }

@@ -1,8 +1,8 @@
-#include "companion/entry.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
+
+#include "companion/entry.h"
 
 namespace {
 
@@ -10,8 +10,7 @@ TEST(QuabbetEntry, AnswersEveryReasonWithSuccess) {
   // Handles that would fault if the entry ever looked behind them.
   void* const unusable = reinterpret_cast<void*>(std::uintptr_t{1});
   const std::uint32_t reasons[] = {
-      quabbet::kProcessDetach, quabbet::kProcessAttach, quabbet::kThreadAttach,
-      quabbet::kThreadDetach,  4,                       0xFFFFFFFF,
+      quabbet::kProcessDetach, quabbet::kProcessAttach, quabbet::kThreadAttach, quabbet::kThreadDetach, 4, 0xFFFFFFFF,
   };
   for (std::uint32_t reason : reasons) {
     SCOPED_TRACE(reason);

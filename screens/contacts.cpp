@@ -17,7 +17,8 @@ Form6::Form6(tour::Tour& tour, ui::Host& host)
                                     "information.",
                                     false)),
       ContactPopupShape(AddBoxFrame(GetContactsPanel, "ContactPopupShape", {2490, 2115, 2880, 870}, false)),
-      ContactPopupLabelShadow(AddBoxShadow(GetContactsPanel, "ContactPopupLabelShadow", {2580, 2208, 2844, 828}, false)),
+      ContactPopupLabelShadow(
+          AddBoxShadow(GetContactsPanel, "ContactPopupLabelShadow", {2580, 2208, 2844, 828}, false)),
       SynchCaption(AddBoxLabel(GetContactsPanel, "SynchCaption", {1395, 3750, 3765, 1290}, false,
                                "Use Synchronize to exchange contacts with other Orvel users. You can send and receive "
                                "contact records over a network or via modems. This is a great way to send new contacts "
@@ -63,9 +64,9 @@ Form6::Form6(tour::Tour& tour, ui::Host& host)
     tour_.CurrentPanel = details::Synch;
     tour_.ShowDetailView();
   };
-  for (ui::Control* back : std::initializer_list<ui::Control*>{
-           &ContactMenuPopup, &ImportPopupMenu, &SynchMenuPopup, &ContactPopupLabel, &ImportTextLabel,
-           &SynchCaption, &GetContactsImage, &GetContactsPanel}) {
+  for (ui::Control* back :
+       std::initializer_list<ui::Control*>{&ContactMenuPopup, &ImportPopupMenu, &SynchMenuPopup, &ContactPopupLabel,
+                                           &ImportTextLabel, &SynchCaption, &GetContactsImage, &GetContactsPanel}) {
     back->OnClick = [this] { ShowContactsOverview(); };
   }
 }

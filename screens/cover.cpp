@@ -23,8 +23,8 @@ Cover::Cover(ui::Host& host)
       Command1(Add<ui::Button>("Command1", ui::Rect{4680, 3735, 990, 360}, true, "Close")),
       Command11(Add<ui::Button>("Command11", ui::Rect{5805, 3735, 990, 360}, true, "Next >")),
       SSPanel1(Add<ui::Panel>("SSPanel1", ui::Rect{2205, -15, 7200, 5925}, true)),
-      Label5(SSPanel1.Add<ui::Label>("Label5", ui::Rect{250, 2790, 4170, 270}, true,
-                                     "Click Next to begin the Wandrel", PanelText(ui::fonts::SmallBold))),
+      Label5(SSPanel1.Add<ui::Label>("Label5", ui::Rect{250, 2790, 4170, 270}, true, "Click Next to begin the Wandrel",
+                                     PanelText(ui::fonts::SmallBold))),
       Label4(SSPanel1.Add<ui::Label>(
           "Label4", ui::Rect{250, 1710, 4320, 945}, true,
           "Once you've begun the tour, click the topics that describe the basic features of Orvel you want to "
@@ -37,8 +37,8 @@ Cover::Cover(ui::Host& host)
                                      "This brief tour will give you an overview of the main features of Orvel and "
                                      "tell you how to locate the features when you are ready to use them.",
                                      PanelText(ui::fonts::Small))),
-      Label1(SSPanel1.Add<ui::Label>("Label1", ui::Rect{250, 270, 3735, 420}, true,
-                                     "Welcome to Orvel 3.0 for Windows", PanelText(ui::fonts::LargeBold))),
+      Label1(SSPanel1.Add<ui::Label>("Label1", ui::Rect{250, 270, 3735, 420}, true, "Welcome to Orvel 3.0 for Windows",
+                                     PanelText(ui::fonts::LargeBold))),
       Image1(Add<ui::Image>("Image1", ui::Rect{-30, 180, 2175, 4170}, true, "WelcomeIllustration")) {
   SetTabOrder({&Command11, &Command1});
 }

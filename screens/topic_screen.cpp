@@ -10,12 +10,11 @@ using TabOrder = FrameFacts::TabOrder;
 
 // Row button names, on most screens and on the four whose names differ.
 constexpr std::array<const char*, TopicCount> CommonButtons{
-    "GetCommand",   "FindingCommand",  "SchedulingCommand", "CalendarCommand", "WritingCommand",
+    "GetCommand",    "FindingCommand",  "SchedulingCommand", "CalendarCommand", "WritingCommand",
     "ReportCommand", "PrintingCommand", "GroupsCommand",     "EmailCommand",    "DataCommand"};
 constexpr std::array<const char*, TopicCount> NumberedButtons(const char* row3, const char* row4, const char* row5,
                                                               const char* row10) {
-  return {"GetCommand", "FindingCommand", row3,      row4,      row5,
-          "Command5",   "Command4",       "Command9", "Command8", row10};
+  return {"GetCommand", "FindingCommand", row3, row4, row5, "Command5", "Command4", "Command9", "Command8", row10};
 }
 constexpr std::array<const char*, TopicCount> With(std::array<const char*, TopicCount> names, int row,
                                                    const char* name) {
@@ -23,6 +22,7 @@ constexpr std::array<const char*, TopicCount> With(std::array<const char*, Topic
   return names;
 }
 
+// clang-format off
 const std::array<FrameFacts, TopicCount> Frames{{
     {Topic::GetContacts, "ClickLabel", "GettingHighlight", {450, 900, 2415, 315}, false, true, "GetContactsPanel",
      false, true, "Label4", {180, 5430, 5730, 405}, true, true, CommonButtons, TabOrder::RowsThenClose},
@@ -51,6 +51,7 @@ const std::array<FrameFacts, TopicCount> Frames{{
     {Topic::Help, "ClickLabel", "GettingHighlight", {450, 4155, 1365, 315}, true, true, "SSPanel1", true, true,
      "Label4", {180, 5430, 5730, 405}, true, false, With(CommonButtons, 10, "HelpCommand"), TabOrder::CloseFirst},
 }};
+// clang-format on
 
 struct RowLabelFacts {
   const char* name;
@@ -59,6 +60,7 @@ struct RowLabelFacts {
   ui::Size narrow;
 };
 
+// clang-format off
 constexpr std::array<RowLabelFacts, TopicCount> RowLabelTable{{
     {"GettingButtonLabel", 930, {2760, 255}, {2595, 255}},
     {"Label3", 1275, {2820, 375}, {2325, 285}},
@@ -71,6 +73,7 @@ constexpr std::array<RowLabelFacts, TopicCount> RowLabelTable{{
     {"Label13", 3825, {2670, 255}, {2670, 255}},
     {"Label9", 4170, {2775, 255}, {2505, 255}},
 }};
+// clang-format on
 
 // Four own-row labels are cut to their text's length.
 ui::Size RowLabelSize(const FrameFacts& facts, int row) {
@@ -110,18 +113,18 @@ const FrameFacts& FrameOf(Topic topic) { return Frames[size_t(static_cast<int>(t
 
 TopicScreen::TopicScreen(tour::Tour& tour, ui::Host& host, Topic topic)
     : ui::Form(host, Info(topic).screen, TopicLayout(FrameOf(topic))),
-      Highlight(Add<ui::Shape>(FrameOf(topic).highlight, FrameOf(topic).highlightPlace,
-                               FrameOf(topic).highlightAtLoad, ui::Shape::Style{ui::colors::Red, 1, false, {}})),
-      ChooseLabel(Add<ui::Label>(FrameOf(topic).chooseLabel, ui::Rect{210, 465, 1860, 255}, true, "Choose a topic:",
-                                 RowLabelStyle(ui::fonts::LargeBold))),
+      Highlight(Add<ui::Shape>(FrameOf(topic).highlight, FrameOf(topic).highlightPlace, FrameOf(topic).highlightAtLoad,
+                               ui::Shape::Style{ui::colors::Red, 1, false, {}})),
+      ChooseLabel(Add<ui::Label>(FrameOf(topic).chooseLabel, ui::Rect{210, 465, 1860, 255}, true,
+                                 "Choose a topic:", RowLabelStyle(ui::fonts::LargeBold))),
       Command11(Add<ui::Button>("Command11", ui::Rect{1170, 5325, 990, 360}, true, "Close")),
       PicturePanel(Add<ui::Panel>(FrameOf(topic).panel, ui::Rect{3345, 0, 6585, 6060}, FrameOf(topic).panelAtLoad)),
       tour_(tour),
       facts_(FrameOf(topic)) {
   for (int row = 1; row <= TopicCount; ++row) {
     const char* caption = facts_.topic == Topic::Groups && row == 1 ? "" : " ";
-    RowButtons[size_t(row - 1)] =
-        &Add<ui::Button>(facts_.buttons[size_t(row - 1)], ui::Rect{210, 930 + 360 * (row - 1), 210, 210}, true, caption);
+    RowButtons[size_t(row - 1)] = &Add<ui::Button>(facts_.buttons[size_t(row - 1)],
+                                                   ui::Rect{210, 930 + 360 * (row - 1), 210, 210}, true, caption);
   }
   // Layout order decides which of two overlapping labels lies in front.
   std::array<int, TopicCount> labelOrder{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};

@@ -19,8 +19,8 @@ constexpr const char* ReturnHintTitle = "Orvel";
 constexpr const char* ReturnHintText = "When you want to return to it, you'll find the Wandrel under Help.";
 
 // The order in which ShowCurrentPanel tests the topic values.
-constexpr Topic DisplayOrder[] = {Topic::GetContacts, Topic::LookUp,  Topic::Scheduling, Topic::Calendar,
-                                  Topic::Writing,     Topic::Email,   Topic::Reports,    Topic::Envelopes,
+constexpr Topic DisplayOrder[] = {Topic::GetContacts, Topic::LookUp, Topic::Scheduling, Topic::Calendar,
+                                  Topic::Writing,     Topic::Email,  Topic::Reports,    Topic::Envelopes,
                                   Topic::Groups,      Topic::Help};
 
 // How a detail view comes in: the contacts screen shows its detail first,
@@ -175,9 +175,7 @@ void Tour::ShowDetailView() {
         screen.ShowDetailSet(value);
         screen.HideOverviewSet();
         break;
-      case DetailSteps::FocusThenHideThenShow:
-        screen.OwnButton().SetFocus();
-        [[fallthrough]];
+      case DetailSteps::FocusThenHideThenShow: screen.OwnButton().SetFocus(); [[fallthrough]];
       case DetailSteps::HideThenShow:
         screen.HideOverviewSet();
         screen.ShowDetailSet(value);
@@ -239,12 +237,8 @@ void Tour::BindOwnRow(screens::TopicScreen& screen) {
       screen.OwnButton().OnClick = renameTopic("LookUpPanel");
       screen.OwnLabel().OnClick = renameTopic("LookUpPanel");
       break;
-    case Topic::Calendar:
-      screen.OwnLabel().OnClick = renameTopic("CalendarPanel");
-      break;
-    case Topic::Scheduling:
-      screen.TitleLabel().OnClick = renameTopic("SchedulingPanel");
-      break;
+    case Topic::Calendar: screen.OwnLabel().OnClick = renameTopic("CalendarPanel"); break;
+    case Topic::Scheduling: screen.TitleLabel().OnClick = renameTopic("SchedulingPanel"); break;
     default:
       // One of the screen's own two values is always held: nothing to do.
       break;

@@ -33,9 +33,7 @@ Form::Form(Host& host, std::string name, Layout layout)
 
 float Form::Height() const { return float(layout_.clientSize.height) + FrameHeightTwips(host_); }
 
-Size Form::ClientSize() const {
-  return {int(width_ - FrameWidthTwips(host_)), layout_.clientSize.height};
-}
+Size Form::ClientSize() const { return {int(width_ - FrameWidthTwips(host_)), layout_.clientSize.height}; }
 
 void Form::SetLeft(float left) {
   if (left_ == left) return;

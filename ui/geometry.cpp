@@ -4,9 +4,7 @@
 
 namespace ui {
 
-int Units::ToPixels(double twips) const {
-  return int(std::lround(twips / double(TwipsPerPixel())));
-}
+int Units::ToPixels(double twips) const { return int(std::lround(twips / double(TwipsPerPixel()))); }
 
 Rect Units::ToPixels(const Rect& twips) const {
   // Round the edges, not the size, so that touching rectangles stay touching.

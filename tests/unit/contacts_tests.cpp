@@ -465,15 +465,9 @@ TEST(Contacts, OwnRowFromTheImportAndSynchViewsShowsTheFirstOverviewInPlace) {
       r.f->SetTop(-8.0f);
       r.Click(view);
       switch (way) {
-        case Way::Button:
-          r.host.Click(r.f->OwnButton());
-          break;
-        case Way::Label:
-          r.host.Click(*r.f->RowLabels[0]);
-          break;
-        case Way::Enter:
-          r.host.Key(ui::keys::Enter);
-          break;
+        case Way::Button: r.host.Click(r.f->OwnButton()); break;
+        case Way::Label: r.host.Click(*r.f->RowLabels[0]); break;
+        case Way::Enter: r.host.Key(ui::keys::Enter); break;
       }
       EXPECT_EQ(r.Now(), r.Expect(OverviewSet, LaidOutStatus, 9600, "GetContactsPanel"));
       EXPECT_EQ(r.f->Left(), 123.5f);

@@ -59,8 +59,8 @@ std::string Fingerprint(TourRun& run) {
   std::ostringstream out;
   out << run.tour.CurrentPanel << '|' << run.host.Ended() << '|' << run.host.Messages().size();
   for (ui::Form* form : ExistingForms(run.tour)) {
-    out << '|' << form->Name() << form->Visible() << ',' << form->Left() << ',' << form->Top() << ','
-        << form->Width() << ',' << (form->Focused() ? form->Focused()->Name() : "-") << ':';
+    out << '|' << form->Name() << form->Visible() << ',' << form->Left() << ',' << form->Top() << ',' << form->Width()
+        << ',' << (form->Focused() ? form->Focused()->Name() : "-") << ':';
     for (ui::Control* c : ControlsOf(*form)) {
       out << c->Visible();
       if (auto* label = dynamic_cast<ui::Label*>(c)) out << label->Caption().size();
@@ -113,7 +113,8 @@ void CheckInvariants(TourRun& run, const std::string& path) {
     return;
   }
   auto* screen = static_cast<screens::TopicScreen*>(form);
-  EXPECT_TRUE(BelongsTo(run.tour.CurrentPanel, screen->GetTopic())) << run.tour.CurrentPanel << " on " << screen->Name();
+  EXPECT_TRUE(BelongsTo(run.tour.CurrentPanel, screen->GetTopic()))
+      << run.tour.CurrentPanel << " on " << screen->Name();
   EXPECT_TRUE(screen->Highlight.Visible()) << "the own row is framed";
   EXPECT_TRUE(screen->PicturePanel.Visible());
   const std::string& status = screen->StatusLine().Caption();

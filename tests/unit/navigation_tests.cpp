@@ -34,16 +34,11 @@ const char* Name(Topic topic) { return Info(topic).screen; }
 
 std::string ChangeName(ui::FormChange change) {
   switch (change) {
-    case ui::FormChange::Shown:
-      return "shown";
-    case ui::FormChange::Hidden:
-      return "hidden";
-    case ui::FormChange::Moved:
-      return "moved";
-    case ui::FormChange::Resized:
-      return "resized";
-    case ui::FormChange::Focus:
-      return "focus";
+    case ui::FormChange::Shown: return "shown";
+    case ui::FormChange::Hidden: return "hidden";
+    case ui::FormChange::Moved: return "moved";
+    case ui::FormChange::Resized: return "resized";
+    case ui::FormChange::Focus: return "focus";
   }
   return "?";
 }
@@ -194,32 +189,20 @@ enum class Way { Button, Label, Enter, Title };
 
 const char* WayName(Way way) {
   switch (way) {
-    case Way::Button:
-      return "button";
-    case Way::Label:
-      return "label";
-    case Way::Enter:
-      return "Enter";
-    case Way::Title:
-      return "title label";
+    case Way::Button: return "button";
+    case Way::Label: return "label";
+    case Way::Enter: return "Enter";
+    case Way::Title: return "title label";
   }
   return "?";
 }
 
 void Use(Session& run, TopicScreen& screen, Way way) {
   switch (way) {
-    case Way::Button:
-      ASSERT_TRUE(run.host.Click(screen.OwnButton()));
-      break;
-    case Way::Label:
-      ASSERT_TRUE(run.host.Click(screen.OwnLabel()));
-      break;
-    case Way::Enter:
-      ASSERT_TRUE(run.host.Key(ui::keys::Enter));
-      break;
-    case Way::Title:
-      ASSERT_TRUE(run.host.Click(screen.TitleLabel()));
-      break;
+    case Way::Button: ASSERT_TRUE(run.host.Click(screen.OwnButton())); break;
+    case Way::Label: ASSERT_TRUE(run.host.Click(screen.OwnLabel())); break;
+    case Way::Enter: ASSERT_TRUE(run.host.Key(ui::keys::Enter)); break;
+    case Way::Title: ASSERT_TRUE(run.host.Click(screen.TitleLabel())); break;
   }
 }
 

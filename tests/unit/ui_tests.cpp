@@ -55,12 +55,12 @@ TEST_F(Fixture, HitTestFollowsStackingAndSkipsShapes) {
     Point at;  // window client twips
     const char* expected;
   } cases[] = {
-      {{600, 200}, "Ok"},          // a button lies in front of the panel it overlaps
-      {{850, 350}, "BoxLabel"},     // panel (500,0) + label (300,300)
-      {{750, 250}, "Picture"},      // on the frame shape, outside the label: the picture beneath
-      {{2500, 1800}, "Panel"},      // nothing on the panel there
-      {{200, 1100}, "Plain"},       // a label without a handler still takes the point
-      {{50, 50}, nullptr},          // the window's own area
+      {{600, 200}, "Ok"},        // a button lies in front of the panel it overlaps
+      {{850, 350}, "BoxLabel"},  // panel (500,0) + label (300,300)
+      {{750, 250}, "Picture"},   // on the frame shape, outside the label: the picture beneath
+      {{2500, 1800}, "Panel"},   // nothing on the panel there
+      {{200, 1100}, "Plain"},    // a label without a handler still takes the point
+      {{50, 50}, nullptr},       // the window's own area
   };
   for (const auto& c : cases) {
     Control* hit = form.HitTest(c.at);
