@@ -261,6 +261,18 @@ void PointAt(Ui& ui, const Box& menu, const std::vector<int>& rows, const std::v
   ui.Pointer(menu.x + 20 + ui.f.Sans().Width(text) + 3, rows[std::size_t(item)] + 7);
 }
 
+// The contact window with one of its menus open and a command highlighted
+// under the mouse pointer: the overview picture of most topics.
+std::unique_ptr<Canvas> MenuPicture(const Fonts& f, int menu, const std::vector<Item>& items, int selected) {
+  auto c = NewCanvas(399, 276);
+  Ui ui(*c, f);
+  const Scene s = ContactWindow(ui, menu);
+  std::vector<int> rows;
+  const Box m = OpenMenu(ui, s, menu, items, selected, 0, &rows);
+  PointAt(ui, m, rows, items, selected);
+  return c;
+}
+
 // ---- The contacts screen ----
 
 std::unique_ptr<Canvas> GetContactsImage(const Fonts& f) {
@@ -271,13 +283,7 @@ std::unique_ptr<Canvas> GetContactsImage(const Fonts& f) {
 }
 
 std::unique_ptr<Canvas> ContactMenuPopup(const Fonts& f) {
-  auto c = NewCanvas(399, 276);
-  Ui ui(*c, f);
-  const Scene s = ContactWindow(ui, ContactMenu);
-  std::vector<int> rows;
-  const Box m = OpenMenu(ui, s, ContactMenu, kContactItems, kContactNew, 0, &rows);
-  PointAt(ui, m, rows, kContactItems, kContactNew);
-  return c;
+  return MenuPicture(f, ContactMenu, kContactItems, kContactNew);
 }
 
 std::unique_ptr<Canvas> FileMenuPicture(const Fonts& f, int selected, bool exchange) {
@@ -333,13 +339,7 @@ std::unique_ptr<Canvas> LookUpDialogImage(const Fonts& f) {
 // ---- The scheduling screen ----
 
 std::unique_ptr<Canvas> SchedulingImage(const Fonts& f) {
-  auto c = NewCanvas(399, 276);
-  Ui ui(*c, f);
-  const Scene s = ContactWindow(ui, ContactMenu);
-  std::vector<int> rows;
-  const Box m = OpenMenu(ui, s, ContactMenu, kContactItems, kContactMeeting, 0, &rows);
-  PointAt(ui, m, rows, kContactItems, kContactMeeting);
-  return c;
+  return MenuPicture(f, ContactMenu, kContactItems, kContactMeeting);
 }
 
 std::unique_ptr<Canvas> SchedulingDialog(const Fonts& f) {
@@ -389,13 +389,7 @@ std::unique_ptr<Canvas> SchedulingDialog(const Fonts& f) {
 // ---- The calendar screen ----
 
 std::unique_ptr<Canvas> CalendarMenuImage(const Fonts& f) {
-  auto c = NewCanvas(399, 276);
-  Ui ui(*c, f);
-  const Scene s = ContactWindow(ui, ViewMenu);
-  std::vector<int> rows;
-  const Box m = OpenMenu(ui, s, ViewMenu, kViewItems, kViewCalendar, 0, &rows);
-  PointAt(ui, m, rows, kViewItems, kViewCalendar);
-  return c;
+  return MenuPicture(f, ViewMenu, kViewItems, kViewCalendar);
 }
 
 std::unique_ptr<Canvas> DailyCalendar(const Fonts& f) {
@@ -468,15 +462,7 @@ std::unique_ptr<Canvas> DailyCalendar(const Fonts& f) {
 
 // ---- The letters screen ----
 
-std::unique_ptr<Canvas> LetterMenuImage(const Fonts& f) {
-  auto c = NewCanvas(399, 276);
-  Ui ui(*c, f);
-  const Scene s = ContactWindow(ui, WriteMenu);
-  std::vector<int> rows;
-  const Box m = OpenMenu(ui, s, WriteMenu, kWriteItems, 0, 0, &rows);
-  PointAt(ui, m, rows, kWriteItems, 0);
-  return c;
-}
+std::unique_ptr<Canvas> LetterMenuImage(const Fonts& f) { return MenuPicture(f, WriteMenu, kWriteItems, 0); }
 
 std::unique_ptr<Canvas> LetterImage(const Fonts& f) {
   auto c = NewCanvas(399, 276, White);
@@ -513,15 +499,7 @@ std::unique_ptr<Canvas> LetterImage(const Fonts& f) {
 
 // ---- The reports screen ----
 
-std::unique_ptr<Canvas> ReportsMenu(const Fonts& f) {
-  auto c = NewCanvas(399, 276);
-  Ui ui(*c, f);
-  const Scene s = ContactWindow(ui, ReportsMenuTitle);
-  std::vector<int> rows;
-  const Box m = OpenMenu(ui, s, ReportsMenuTitle, kReportsItems, 0, 0, &rows);
-  PointAt(ui, m, rows, kReportsItems, 0);
-  return c;
-}
+std::unique_ptr<Canvas> ReportsMenu(const Fonts& f) { return MenuPicture(f, ReportsMenuTitle, kReportsItems, 0); }
 
 std::unique_ptr<Canvas> ReportsSample(const Fonts& f) {
   auto c = NewCanvas(399, 276);
@@ -579,15 +557,7 @@ std::unique_ptr<Canvas> ReportsSample(const Fonts& f) {
 
 // ---- The address books screen ----
 
-std::unique_ptr<Canvas> PrintMenu(const Fonts& f) {
-  auto c = NewCanvas(399, 276);
-  Ui ui(*c, f);
-  const Scene s = ContactWindow(ui, FileMenu);
-  std::vector<int> rows;
-  const Box m = OpenMenu(ui, s, FileMenu, kFileItems, kFilePrint, 0, &rows);
-  PointAt(ui, m, rows, kFileItems, kFilePrint);
-  return c;
-}
+std::unique_ptr<Canvas> PrintMenu(const Fonts& f) { return MenuPicture(f, FileMenu, kFileItems, kFilePrint); }
 
 std::unique_ptr<Canvas> AddressBook(const Fonts& f) {
   auto c = NewCanvas(399, 276);
@@ -647,15 +617,7 @@ std::unique_ptr<Canvas> AddressBook(const Fonts& f) {
 
 // ---- The groups screen ----
 
-std::unique_ptr<Canvas> GroupsMenu(const Fonts& f) {
-  auto c = NewCanvas(399, 276);
-  Ui ui(*c, f);
-  const Scene s = ContactWindow(ui, ViewMenu);
-  std::vector<int> rows;
-  const Box m = OpenMenu(ui, s, ViewMenu, kViewItems, kViewGroups, 0, &rows);
-  PointAt(ui, m, rows, kViewItems, kViewGroups);
-  return c;
-}
+std::unique_ptr<Canvas> GroupsMenu(const Fonts& f) { return MenuPicture(f, ViewMenu, kViewItems, kViewGroups); }
 
 std::unique_ptr<Canvas> GroupWindow(const Fonts& f) {
   auto c = NewCanvas(399, 276);
@@ -723,15 +685,7 @@ std::unique_ptr<Canvas> GroupWindow(const Fonts& f) {
 
 // ---- The e-mail screen ----
 
-std::unique_ptr<Canvas> EmailMenu(const Fonts& f) {
-  auto c = NewCanvas(399, 276);
-  Ui ui(*c, f);
-  const Scene s = ContactWindow(ui, ViewMenu);
-  std::vector<int> rows;
-  const Box m = OpenMenu(ui, s, ViewMenu, kViewItems, kViewEmail, 0, &rows);
-  PointAt(ui, m, rows, kViewItems, kViewEmail);
-  return c;
-}
+std::unique_ptr<Canvas> EmailMenu(const Fonts& f) { return MenuPicture(f, ViewMenu, kViewItems, kViewEmail); }
 
 void Folder(Canvas& cv, int x, int y, bool open) {
   cv.Fill(x, y + 2, 14, 10, open ? Yellow : Olive);
@@ -811,15 +765,7 @@ std::unique_ptr<Canvas> EmailWindow(const Fonts& f) {
 
 // ---- The help screen ----
 
-std::unique_ptr<Canvas> HelpMenu(const Fonts& f) {
-  auto c = NewCanvas(399, 276);
-  Ui ui(*c, f);
-  const Scene s = ContactWindow(ui, HelpMenuTitle);
-  std::vector<int> rows;
-  const Box m = OpenMenu(ui, s, HelpMenuTitle, kHelpItems, 0, 0, &rows);
-  PointAt(ui, m, rows, kHelpItems, 0);
-  return c;
-}
+std::unique_ptr<Canvas> HelpMenu(const Fonts& f) { return MenuPicture(f, HelpMenuTitle, kHelpItems, 0); }
 
 void Book(Canvas& cv, int x, int y, bool open) {
   if (open) {
