@@ -1,5 +1,8 @@
 #include "screens/topic_screen.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "screens/common.h"
 
 namespace screens {
@@ -111,16 +114,19 @@ ui::Label::Style RowLabelStyle(const ui::Font& font) {
 
 const FrameFacts& FrameOf(Topic topic) { return Frames[size_t(static_cast<int>(topic))]; }
 
-TopicScreen::TopicScreen(tour::Tour& tour, ui::Host& host, Topic topic)
-    : ui::Form(host, Info(topic).screen, TopicLayout(FrameOf(topic))),
-      Highlight(Add<ui::Shape>(FrameOf(topic).highlight, FrameOf(topic).highlightPlace, FrameOf(topic).highlightAtLoad,
+TopicScreen::TopicScreen(ui::Host& host, const ScreenDescription& description, std::string& currentPanel)
+    : ui::Form(host, Info(description.topic).screen, TopicLayout(FrameOf(description.topic))),
+      Highlight(Add<ui::Shape>(FrameOf(description.topic).highlight, FrameOf(description.topic).highlightPlace,
+                               FrameOf(description.topic).highlightAtLoad,
                                ui::Shape::Style{ui::colors::Red, 1, false, {}})),
-      ChooseLabel(Add<ui::Label>(FrameOf(topic).chooseLabel, ui::Rect{210, 465, 1860, 255}, true,
+      ChooseLabel(Add<ui::Label>(FrameOf(description.topic).chooseLabel, ui::Rect{210, 465, 1860, 255}, true,
                                  "Choose a topic:", RowLabelStyle(ui::fonts::LargeBold))),
       Command11(Add<ui::Button>("Command11", ui::Rect{1170, 5325, 990, 360}, true, "Close")),
-      PicturePanel(Add<ui::Panel>(FrameOf(topic).panel, ui::Rect{3345, 0, 6585, 6060}, FrameOf(topic).panelAtLoad)),
-      tour_(tour),
-      facts_(FrameOf(topic)) {
+      PicturePanel(Add<ui::Panel>(FrameOf(description.topic).panel, ui::Rect{3345, 0, 6585, 6060},
+                                  FrameOf(description.topic).panelAtLoad)),
+      facts_(FrameOf(description.topic)),
+      description_(description),
+      currentPanel_(currentPanel) {
   for (int row = 1; row <= TopicCount; ++row) {
     const char* caption = facts_.topic == Topic::Groups && row == 1 ? "" : " ";
     RowButtons[size_t(row - 1)] = &Add<ui::Button>(facts_.buttons[size_t(row - 1)],
@@ -143,40 +149,111 @@ TopicScreen::TopicScreen(tour::Tour& tour, ui::Host& host, Topic topic)
   }
   SetTabOrder(std::move(order));
   if (facts_.hasDefaultButton) SetDefaultButton(&OwnButton());
+
+  for (const PanelRow& row : description_.panel) AddPanelRow(row);
+  if (!returnStatus_ || !title_) throw std::logic_error(Name() + ": the picture panel lacks its status line or title");
+  IndexControls(*this);
+  CheckDescription();
 }
 
-ui::Label& TopicScreen::AddReturnStatus() {
-  ui::Label::Style style = PanelText(ui::fonts::LargeBold);
-  style.foreColor = ui::colors::Red;
-  returnStatus_ = &PicturePanel.Add<ui::Label>("ReturnStatus", ui::Rect{135, 150, 4605, 285}, facts_.statusAtLoad,
-                                               status::AsLaidOut, style);
-  return *returnStatus_;
+void TopicScreen::AddPanelRow(const PanelRow& row) {
+  using Kind = PanelRow::Kind;
+  switch (row.kind) {
+    case Kind::Title: {
+      ui::Label::Style style = PanelText(ui::fonts::LargeBold);
+      style.alignment = ui::Alignment::Center;
+      title_ = &PicturePanel.Add<ui::Label>(facts_.title, facts_.titlePlace, true, Info(facts_.topic).caption, style);
+      return;
+    }
+    case Kind::StatusLine: {
+      ui::Label::Style style = PanelText(ui::fonts::LargeBold);
+      style.foreColor = ui::colors::Red;
+      returnStatus_ = &PicturePanel.Add<ui::Label>(row.name, ui::Rect{135, 150, 4605, 285}, facts_.statusAtLoad,
+                                                   status::AsLaidOut, style);
+      return;
+    }
+    case Kind::BoxText: {
+      ui::Label::Style style;
+      style.font = ui::fonts::Small;
+      style.foreColor = ui::colors::Black;
+      style.backColor = ui::colors::White;
+      style.opaque = true;
+      // The text of a box that opens a detail view asks what lies behind it.
+      const bool opensDetail = std::any_of(description_.details.begin(), description_.details.end(),
+                                           [&](const DetailView& d) { return d.box == row.name; });
+      style.pointer = opensDetail ? ui::MousePointer::ArrowQuestion : ui::MousePointer::Default;
+      PicturePanel.Add<ui::Label>(row.name, row.place, row.visible, row.caption, style);
+      return;
+    }
+    case Kind::Frame:
+      PicturePanel.Add<ui::Shape>(row.name, row.place, row.visible,
+                                  ui::Shape::Style{ui::colors::Red, row.borderWidth, true, ui::colors::White});
+      return;
+    case Kind::Shadow:
+      PicturePanel.Add<ui::Shape>(row.name, row.place, row.visible,
+                                  ui::Shape::Style{ui::colors::MidGrey, row.borderWidth, false, {}});
+      return;
+    case Kind::Picture:
+      PicturePanel.Add<ui::Image>(row.name, row.place, row.visible, row.name,
+                                  row.bordered ? ui::Image::Border::FlatLine : ui::Image::Border::None);
+      return;
+  }
 }
 
-ui::Label& TopicScreen::AddTitle() {
-  ui::Label::Style style = PanelText(ui::fonts::LargeBold);
-  style.alignment = ui::Alignment::Center;
-  title_ = &PicturePanel.Add<ui::Label>(facts_.title, facts_.titlePlace, true, Info(facts_.topic).caption, style);
-  return *title_;
+void TopicScreen::IndexControls(const ui::Container& container) {
+  for (const auto& child : container.Children()) {
+    if (!byName_.emplace(child->Name(), child.get()).second) {
+      throw std::logic_error(Name() + ": two controls named " + child->Name());
+    }
+    if (auto* panel = dynamic_cast<const ui::Panel*>(child.get())) IndexControls(*panel);
+  }
 }
 
-ui::Label& AddBoxLabel(ui::Panel& panel, const char* name, ui::Rect place, bool visible, const char* caption,
-                       bool opensDetail) {
-  ui::Label::Style style;
-  style.font = ui::fonts::Small;
-  style.foreColor = ui::colors::Black;
-  style.backColor = ui::colors::White;
-  style.opaque = true;
-  style.pointer = opensDetail ? ui::MousePointer::ArrowQuestion : ui::MousePointer::Default;
-  return panel.Add<ui::Label>(name, place, visible, caption, style);
+ui::Control& TopicScreen::Find(const std::string& name) const {
+  const auto it = byName_.find(name);
+  if (it == byName_.end()) throw std::out_of_range(Name() + " has no control named " + name);
+  return *it->second;
 }
 
-ui::Shape& AddBoxFrame(ui::Panel& panel, const char* name, ui::Rect place, bool visible) {
-  return panel.Add<ui::Shape>(name, place, visible, ui::Shape::Style{ui::colors::Red, 2, true, ui::colors::White});
+void TopicScreen::CheckDescription() const {
+  const auto check = [this](const Steps& steps) {
+    for (const Step& step : steps) {
+      for (const std::string& name : step.names) Find(name);
+    }
+  };
+  check(description_.entry);
+  check(description_.entryAfterStatus);
+  check(description_.overview);
+  for (const DetailView& detail : description_.details) {
+    check(detail.steps);
+    Named<ui::Label>(detail.box);
+  }
+  for (const Box& box : description_.boxes) {
+    Named<ui::Label>(box.label);
+    Named<ui::Shape>(box.frame);
+    Named<ui::Shape>(box.shadow);
+  }
+  for (const std::string& name : description_.backClicks) {
+    if (Find(name).GetKind() == ui::Control::Kind::Shape) {
+      throw std::logic_error(Name() + ": " + name + " is a shape, which takes no click");
+    }
+  }
 }
 
-ui::Shape& AddBoxShadow(ui::Panel& panel, const char* name, ui::Rect place, bool visible, int borderWidth) {
-  return panel.Add<ui::Shape>(name, place, visible, ui::Shape::Style{ui::colors::MidGrey, borderWidth, false, {}});
+void TopicScreen::Run(const Steps& steps) {
+  for (const Step& step : steps) {
+    switch (step.op) {
+      case Step::Op::Show:
+        for (const std::string& name : step.names) Find(name).Show();
+        break;
+      case Step::Op::Hide:
+        for (const std::string& name : step.names) Find(name).Hide();
+        break;
+      case Step::Op::StatusText: StatusLine().SetCaption(step.text); break;
+      case Step::Op::OuterWidth: SetWidth(step.width); break;
+      case Step::Op::CurrentPanel: currentPanel_ = step.text; break;
+    }
+  }
 }
 
 }  // namespace screens

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <unordered_map>
 
+#include "screens/description.h"
 #include "screens/topics.h"
 #include "ui/form.h"
-
-namespace tour {
-class Tour;
-}
 
 namespace screens {
 
@@ -33,13 +32,17 @@ struct FrameFacts {
 
 const FrameFacts& FrameOf(Topic topic);
 
-// A topic screen: the topic list, "Close" and the picture panel that each
-// screen fills with its own pictures and information boxes.
+// A topic screen: the topic list, "Close" and the picture panel, filled as
+// its description says. Its controls are found by name; a name that the
+// description uses but the screen lacks stops the screen from being built.
 class TopicScreen : public ui::Form {
  public:
-  TopicScreen(tour::Tour& tour, ui::Host& host, Topic topic);
+  // The screen writes CurrentPanel, the tour's state, where a routine of its
+  // own says so.
+  TopicScreen(ui::Host& host, const ScreenDescription& description, std::string& currentPanel);
 
   const FrameFacts& Facts() const { return facts_; }
+  const ScreenDescription& Description() const { return description_; }
   Topic GetTopic() const { return facts_.topic; }
 
   // The highlight comes first so that it is drawn over its row's label.
@@ -51,40 +54,32 @@ class TopicScreen : public ui::Form {
   std::array<ui::Label*, TopicCount> RowLabels{};
   ui::Button& OwnButton() const { return *RowButtons[Row(facts_.topic) - 1]; }
   ui::Label& OwnLabel() const { return *RowLabels[Row(facts_.topic) - 1]; }
-
-  // Set by the screen's layout, which places them among its own controls.
   ui::Label& StatusLine() const { return *returnStatus_; }
   ui::Label& TitleLabel() const { return *title_; }
 
-  // What each screen adds to the tour's routines. Entering the screen: the
-  // contacts screen's whole entry set, or on the other screens the first part
-  // of it (the overview shown) and the rest (the detail hidden).
-  virtual void EntrySet() {}
-  virtual void EntryShowOverview() {}
-  virtual void EntryHideDetail() {}
-  // Switching to the detail view that a detail value names, and back.
-  virtual void ShowDetailSet(const std::string& /*detailValue*/) {}
-  virtual void HideOverviewSet() {}
+  // Any control of the screen, the frame's included, by its name.
+  template <class T = ui::Control>
+  T& Named(const std::string& name) const {
+    return dynamic_cast<T&>(Find(name));
+  }
+
+  // Takes the steps in order.
+  void Run(const Steps& steps);
   // The screen's overview routine.
-  virtual void ShowOverview() {}
-
- protected:
-  // Called by a screen's constructor in the order of its panel's layout.
-  ui::Label& AddReturnStatus();
-  ui::Label& AddTitle();
-
-  tour::Tour& tour_;
+  void ShowOverview() { Run(description_.overview); }
 
  private:
+  void AddPanelRow(const PanelRow& row);
+  void IndexControls(const ui::Container& container);
+  ui::Control& Find(const std::string& name) const;
+  void CheckDescription() const;
+
   const FrameFacts& facts_;
+  const ScreenDescription& description_;
+  std::string& currentPanel_;
   ui::Label* returnStatus_ = nullptr;
   ui::Label* title_ = nullptr;
+  std::unordered_map<std::string, ui::Control*> byName_;
 };
-
-// Information boxes: a text label over a red frame over a grey shadow.
-ui::Label& AddBoxLabel(ui::Panel& panel, const char* name, ui::Rect place, bool visible, const char* caption,
-                       bool opensDetail);
-ui::Shape& AddBoxFrame(ui::Panel& panel, const char* name, ui::Rect place, bool visible);
-ui::Shape& AddBoxShadow(ui::Panel& panel, const char* name, ui::Rect place, bool visible, int borderWidth = 7);
 
 }  // namespace screens

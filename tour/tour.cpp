@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "screens/contacts.h"
 #include "screens/cover.h"
-#include "screens/plain_topic.h"
+#include "screens/topic_screen.h"
 #include "ui/keys.h"
 
 namespace tour {
@@ -18,37 +17,11 @@ constexpr const char* SetupWizardArgument = "FromDBSetupWiz";
 constexpr const char* ReturnHintTitle = "Orvel";
 constexpr const char* ReturnHintText = "When you want to return to it, you'll find the Wandrel under Help.";
 
-// The order in which ShowCurrentPanel tests the topic values.
+// The order in which ShowCurrentPanel tests the topic values, and
+// ShowDetailView the detail values of their screens.
 constexpr Topic DisplayOrder[] = {Topic::GetContacts, Topic::LookUp, Topic::Scheduling, Topic::Calendar,
                                   Topic::Writing,     Topic::Email,  Topic::Reports,    Topic::Envelopes,
                                   Topic::Groups,      Topic::Help};
-
-// How a detail view comes in: the contacts screen shows its detail first,
-// the scheduling screen first moves the focus home, and seven screens make
-// their status line visible, which the others keep visible anyway.
-enum class DetailSteps { ShowThenHide, HideThenShow, FocusThenHideThenShow, HideThenShowWithStatus };
-
-struct DetailBranch {
-  const char* value;
-  Topic topic;
-  DetailSteps steps;
-};
-
-// In the order in which ShowDetailView tests them.
-constexpr DetailBranch DetailBranches[] = {
-    {screens::details::Synch, Topic::GetContacts, DetailSteps::ShowThenHide},
-    {screens::details::Import, Topic::GetContacts, DetailSteps::ShowThenHide},
-    {screens::details::Layout, Topic::GetContacts, DetailSteps::ShowThenHide},
-    {"LookUpDialog", Topic::LookUp, DetailSteps::HideThenShow},
-    {"SchedulingDialogPanel", Topic::Scheduling, DetailSteps::FocusThenHideThenShow},
-    {"CalendarView", Topic::Calendar, DetailSteps::HideThenShowWithStatus},
-    {"LetterPanel", Topic::Writing, DetailSteps::HideThenShowWithStatus},
-    {"EmailWindow", Topic::Email, DetailSteps::HideThenShowWithStatus},
-    {"ReportsSample", Topic::Reports, DetailSteps::HideThenShowWithStatus},
-    {"AddressBook", Topic::Envelopes, DetailSteps::HideThenShowWithStatus},
-    {"GroupsWindow", Topic::Groups, DetailSteps::HideThenShowWithStatus},
-    {"HelpTopics", Topic::Help, DetailSteps::HideThenShowWithStatus},
-};
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   if (from.empty() || from == to) return;
@@ -74,18 +47,13 @@ screens::Cover& Tour::Cover() {
 screens::TopicScreen& Tour::Screen(Topic topic) {
   auto& slot = topics_[Index(topic)];
   if (!slot) {
-    if (topic == Topic::GetContacts) {
-      slot = std::make_unique<screens::Form6>(*this, host_);
-    } else {
-      slot = std::make_unique<screens::PlainTopicScreen>(*this, host_, topic);
-    }
+    slot = std::make_unique<screens::TopicScreen>(host_, screens::DescriptionOf(topic), CurrentPanel);
     BindExits(*slot, slot->Command11);
     BindRows(*slot);
+    BindPicturePanel(*slot);
   }
   return *slot;
 }
-
-screens::Form6& Tour::Form6() { return static_cast<screens::Form6&>(Screen(Topic::GetContacts)); }
 
 std::string Tour::PositionText(float twips) const {
   // The shortest plain decimal that reads back as the same number.
@@ -140,9 +108,9 @@ void Tour::ShowCurrentPanel(const std::string& left, const std::string& top) {
                                     [&](Topic t) { return value == screens::Info(t).value; });
   if (found == std::end(DisplayOrder) || *found == Topic::GetContacts) {
     CurrentPanel = screens::Info(Topic::GetContacts).value;
-    screens::Form6& contacts = Form6();
+    screens::TopicScreen& contacts = Form6();
     contacts.Highlight.Show();
-    contacts.EntrySet();
+    contacts.Run(contacts.Description().entry);
     contacts.SetWidth(9600);
     contacts.SetLeft(PositionValue(left));
     contacts.SetTop(PositionValue(top));
@@ -150,44 +118,46 @@ void Tour::ShowCurrentPanel(const std::string& left, const std::string& top) {
     contacts.OwnButton().SetFocus();
     return;
   }
-  const Topic topic = *found;
-  screens::TopicScreen& screen = Screen(topic);
-  if (!screens::FrameOf(topic).highlightAtLoad) screen.Highlight.Show();
+  screens::TopicScreen& screen = Screen(*found);
+  const screens::ScreenDescription& description = screen.Description();
+  if (!screen.Facts().highlightAtLoad) screen.Highlight.Show();
   screen.SetWidth(9600);
   screen.SetLeft(PositionValue(left));
   screen.SetTop(PositionValue(top));
   screen.Show();
   screen.OwnButton().SetFocus();
-  screen.EntryShowOverview();
+  screen.Run(description.entry);
   screen.StatusLine().Show();
   screen.StatusLine().SetCaption(screens::status::Overview);
-  if (topic == Topic::LookUp || topic == Topic::Scheduling) screen.EntryHideDetail();
-  if (topic != Topic::LookUp) screen.ShowOverview();
+  screen.Run(description.entryAfterStatus);
+  if (description.entryEndsWithOverview) screen.ShowOverview();
 }
 
 void Tour::ShowDetailView() {
   const std::string value = CurrentPanel;
-  for (const DetailBranch& branch : DetailBranches) {
-    if (value != branch.value) continue;
-    screens::TopicScreen& screen = Screen(branch.topic);
-    switch (branch.steps) {
-      case DetailSteps::ShowThenHide:
-        screen.ShowDetailSet(value);
-        screen.HideOverviewSet();
-        break;
-      case DetailSteps::FocusThenHideThenShow: screen.OwnButton().SetFocus(); [[fallthrough]];
-      case DetailSteps::HideThenShow:
-        screen.HideOverviewSet();
-        screen.ShowDetailSet(value);
-        break;
-      case DetailSteps::HideThenShowWithStatus:
-        screen.HideOverviewSet();
-        screen.ShowDetailSet(value);
-        screen.StatusLine().Show();
-        break;
+  for (Topic topic : DisplayOrder) {
+    for (const screens::DetailView& detail : screens::DescriptionOf(topic).details) {
+      if (value != detail.value) continue;
+      screens::TopicScreen& screen = Screen(topic);
+      if (detail.focusOwnRowFirst) screen.OwnButton().SetFocus();
+      screen.Run(detail.steps);
+      if (detail.showsStatusLine) screen.StatusLine().Show();
+      screen.StatusLine().SetCaption(screens::status::Detail);
+      return;
     }
-    screen.StatusLine().SetCaption(screens::status::Detail);
-    return;
+  }
+}
+
+void Tour::BindPicturePanel(screens::TopicScreen& screen) {
+  for (const screens::DetailView& detail : screen.Description().details) {
+    screen.Named(detail.box).OnClick = [this, &detail] {
+      if (detail.guarded && CurrentPanel == detail.value) return;
+      CurrentPanel = detail.value;
+      ShowDetailView();
+    };
+  }
+  for (const std::string& name : screen.Description().backClicks) {
+    screen.Named(name).OnClick = [&screen] { screen.ShowOverview(); };
   }
 }
 

@@ -9,7 +9,6 @@
 
 namespace screens {
 class Cover;
-class Form6;
 class TopicScreen;
 }  // namespace screens
 
@@ -40,7 +39,8 @@ class Tour {
 
   screens::Cover& Cover();
   screens::TopicScreen& Screen(screens::Topic topic);
-  screens::Form6& Form6();
+  // The contacts screen, the first the tour shows.
+  screens::TopicScreen& Form6() { return Screen(screens::Topic::GetContacts); }
   bool Exists(screens::Topic topic) const { return topics_[Index(topic)] != nullptr; }
   bool CoverExists() const { return cover_ != nullptr; }
 
@@ -53,6 +53,7 @@ class Tour {
   void BindExits(ui::Form& form, ui::Button& close);
   void BindRows(screens::TopicScreen& screen);
   void BindOwnRow(screens::TopicScreen& screen);
+  void BindPicturePanel(screens::TopicScreen& screen);
   void RowRule(screens::TopicScreen& from, screens::Topic to);
   void NextClicked();
   void EndTour();

@@ -121,16 +121,24 @@ class Shape : public Control {
   Style style_;
 };
 
-// Shows a bitmap at its own pixel size from the top-left of its place.
+// Shows a bitmap at its own pixel size from the top-left of its place, or
+// one pixel further in when the control has a border.
 class Image : public Control {
  public:
-  Image(std::string name, Rect place, bool visible, std::string picture)
-      : Control(Kind::Image, std::move(name), place, visible), picture_(std::move(picture)) {}
+  // A flat border is a one-pixel line around the picture, drawn within the
+  // control's place, so the control is two pixels wider and higher than its
+  // picture; a click on the line is a click on the control.
+  enum class Border { None, FlatLine };
+
+  Image(std::string name, Rect place, bool visible, std::string picture, Border border = Border::None)
+      : Control(Kind::Image, std::move(name), place, visible), picture_(std::move(picture)), border_(border) {}
   // The picture's resource name.
   const std::string& Picture() const { return picture_; }
+  Border GetBorder() const { return border_; }
 
  private:
   std::string picture_;
+  Border border_;
 };
 
 class Button : public Control {

@@ -64,7 +64,12 @@ void Painter::DrawShape(const ui::Shape& shape) {
 
 void Painter::DrawImage(const ui::Image& image) {
   const RECT area = PixelRect(image.Place());
-  DrawPicture(image.Picture(), area.left, area.top);
+  if (image.GetBorder() == ui::Image::Border::None) {
+    DrawPicture(image.Picture(), area.left, area.top);
+    return;
+  }
+  FrameRect(dc_, &area, gdi_.BrushFor(ui::colors::Black));
+  DrawPicture(image.Picture(), area.left + 1, area.top + 1);
 }
 
 }  // namespace win32

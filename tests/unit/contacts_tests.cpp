@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/contacts.h"
 #include "screens/cover.h"
+#include "screens/topic_screen.h"
 #include "tour/tour.h"
 #include "ui/headless_host.h"
 #include "ui/keys.h"
@@ -65,7 +65,7 @@ std::ostream& operator<<(std::ostream& os, const State& s) {
 struct Session {
   ui::HeadlessHost host;
   tour::Tour tour{host};
-  screens::Form6* f = nullptr;
+  screens::TopicScreen* f = nullptr;
 
   Session() {
     tour.Main();
@@ -74,18 +74,18 @@ struct Session {
 
   State Now() const {
     State s;
-    for (const auto& c : f->GetContactsPanel.Children()) {
-      if (c.get() == &f->Label4 || c.get() == &f->ReturnStatus) continue;
+    for (const auto& c : f->PicturePanel.Children()) {
+      if (c.get() == &f->TitleLabel() || c.get() == &f->StatusLine()) continue;
       if (c->Visible()) s.visible.push_back(c->Name());
     }
     s.visible = Sorted(s.visible);
-    s.status = f->ReturnStatus.Caption();
+    s.status = f->StatusLine().Caption();
     s.width = f->Width();
     s.current = tour.CurrentPanel;
     s.left = f->Left();
     s.top = f->Top();
     s.focus = f->Focused() ? f->Focused()->Name() : "(none)";
-    s.shown = f->Visible() && f->GetContactsPanel.Visible() && f->Label4.Visible() && f->ReturnStatus.Visible();
+    s.shown = f->Visible() && f->PicturePanel.Visible() && f->TitleLabel().Visible() && f->StatusLine().Visible();
     s.highlight = f->Highlight.Visible();
     return s;
   }
@@ -105,7 +105,7 @@ struct Session {
 
   // Points on the picture panel, in the panel's twips.
   Point InForm(Point onPanel) const {
-    const Rect& panel = f->GetContactsPanel.Place();
+    const Rect& panel = f->PicturePanel.Place();
     return {panel.left + onPanel.x, panel.top + onPanel.y};
   }
   std::string Under(Point onPanel) const {
@@ -114,7 +114,7 @@ struct Session {
   }
   void ClickPanel(Point onPanel) { EXPECT_TRUE(host.ClickAt(*f, InForm(onPanel))); }
   void Click(const std::string& panelControl) {
-    ui::Control* c = f->GetContactsPanel.Find(panelControl);
+    ui::Control* c = f->PicturePanel.Find(panelControl);
     ASSERT_NE(c, nullptr) << panelControl;
     EXPECT_TRUE(host.Click(*c)) << panelControl;
   }
@@ -131,7 +131,7 @@ constexpr Point OnBarePanel{40, 3000};
 TEST(ContactsLayout, PicturePanelAsLaidOut) {
   ui::HeadlessHost host;
   tour::Tour tour(host);
-  screens::Form6& f = tour.Form6();
+  screens::TopicScreen& f = tour.Form6();
 
   enum class Look { Title, Status, OverviewBox, DetailBox, Frame, Shadow, Picture };
   struct Row {
@@ -194,7 +194,7 @@ TEST(ContactsLayout, PicturePanelAsLaidOut) {
       {"SynchMenuPopup", Look::Picture, {90, 510, 5985, 4140}, false, nullptr},
   };
 
-  const auto& children = f.GetContactsPanel.Children();
+  const auto& children = f.PicturePanel.Children();
   ASSERT_EQ(children.size(), std::size(rows));
   Names pictures;
   for (size_t i = 0; i < std::size(rows); ++i) {
@@ -252,9 +252,9 @@ TEST(ContactsLayout, PicturePanelAsLaidOut) {
   }
   EXPECT_EQ(std::unique(pictures.begin(), pictures.end()) - pictures.begin(), 4) << "four different pictures";
 
-  EXPECT_EQ(f.GetContactsPanel.Place(), (Rect{3345, 0, 6585, 6060}));
-  EXPECT_FALSE(f.GetContactsPanel.Visible()) << "hidden until the screen is entered";
-  EXPECT_EQ(f.GetContactsPanel.BackColor(), ui::colors::PaleYellow);
+  EXPECT_EQ(f.PicturePanel.Place(), (Rect{3345, 0, 6585, 6060}));
+  EXPECT_FALSE(f.PicturePanel.Visible()) << "hidden until the screen is entered";
+  EXPECT_EQ(f.PicturePanel.BackColor(), ui::colors::PaleYellow);
   EXPECT_FALSE(f.Highlight.Visible());
   EXPECT_EQ(f.BackPicture(), "ContactsBackground");
   for (screens::Topic other : {screens::Topic::LookUp, screens::Topic::Help}) {
@@ -272,19 +272,19 @@ TEST(ContactsEntry, FirstDisplayIsTheOverviewAfterEitherStart) {
     if (wizard) {
       ASSERT_TRUE(host.Click(tour.Cover().Command11));
     }
-    screens::Form6& f = tour.Form6();
+    screens::TopicScreen& f = tour.Form6();
     EXPECT_TRUE(f.Visible());
-    EXPECT_TRUE(f.GetContactsPanel.Visible());
+    EXPECT_TRUE(f.PicturePanel.Visible());
     EXPECT_TRUE(f.Highlight.Visible());
     Names visible;
-    for (const auto& c : f.GetContactsPanel.Children()) {
+    for (const auto& c : f.PicturePanel.Children()) {
       if (c->Visible()) visible.push_back(c->Name());
     }
     Names expected = OverviewSet;
     expected.push_back("Label4");
     expected.push_back("ReturnStatus");
     EXPECT_EQ(Sorted(visible), Sorted(expected));
-    EXPECT_EQ(f.ReturnStatus.Caption(), LaidOutStatus);
+    EXPECT_EQ(f.StatusLine().Caption(), LaidOutStatus);
     EXPECT_EQ(f.Width(), 9600.0f);
     EXPECT_EQ(tour.CurrentPanel, "GetContactsPanel");
     EXPECT_EQ(f.Focused(), &f.OwnButton());
@@ -318,7 +318,7 @@ TEST(Contacts, EachBoxOpensItsOwnDetailViewAndEveryWayBackReturns) {
   };
   const Session layout;
   for (const Box& box : Boxes) {
-    const auto& panel = layout.f->GetContactsPanel;
+    const auto& panel = layout.f->PicturePanel;
     const auto& frame = static_cast<const ui::Shape&>(*panel.Find(box.frame));
     const auto& shadow = static_cast<const ui::Shape&>(*panel.Find(box.shadow));
     const Rect labelPlace = panel.Find(box.label)->Place();
@@ -361,12 +361,12 @@ TEST(Contacts, ClicksInTheOverviewOutsideTheBoxLabelsOnlyGoBackToIt) {
   } places[] = {
       {"overview picture", OnPicture, "GetContactsImage"},
       {"bare panel", OnBarePanel, "GetContactsPanel"},
-      {"layout box frame", OnFrame(r.f->LayoutBox), "GetContactsImage"},
-      {"layout box shadow", OnShadow(r.f->LayoutLabelShadow), "GetContactsImage"},
-      {"import box frame", OnFrame(r.f->ImportBox), "GetContactsImage"},
-      {"import box shadow", OnShadow(r.f->ImportLabelShadow), "GetContactsImage"},
-      {"synchronise box frame", OnFrame(r.f->SynchBox), "GetContactsImage"},
-      {"synchronise box shadow", OnShadow(r.f->SynchLabelShadow), "GetContactsImage"},
+      {"layout box frame", OnFrame(r.f->Named<ui::Shape>("LayoutBox")), "GetContactsImage"},
+      {"layout box shadow", OnShadow(r.f->Named<ui::Shape>("LayoutLabelShadow")), "GetContactsImage"},
+      {"import box frame", OnFrame(r.f->Named<ui::Shape>("ImportBox")), "GetContactsImage"},
+      {"import box shadow", OnShadow(r.f->Named<ui::Shape>("ImportLabelShadow")), "GetContactsImage"},
+      {"synchronise box frame", OnFrame(r.f->Named<ui::Shape>("SynchBox")), "GetContactsImage"},
+      {"synchronise box shadow", OnShadow(r.f->Named<ui::Shape>("SynchLabelShadow")), "GetContactsImage"},
   };
   for (const Where& where : places) {
     SCOPED_TRACE(where.what);
@@ -389,12 +389,13 @@ TEST(Contacts, TitleAndStatusLineTakeClicksAndDoNothing) {
     SCOPED_TRACE(*view ? view : "overview");
     if (*view) r.Click(view);
     const State before = r.Now();
-    for (ui::Label* label : {&r.f->Label4, &r.f->ReturnStatus}) {
+    for (ui::Label* label : {&r.f->TitleLabel(), &r.f->StatusLine()}) {
       ASSERT_TRUE(r.host.Click(*label));
       EXPECT_EQ(r.Now(), before) << label->Name();
     }
-    r.host.Click(r.f->GetContactsImage.Visible() ? static_cast<ui::Control&>(r.f->GetContactsImage)
-                                                 : r.f->GetContactsPanel);
+    r.host.Click(r.f->Named<ui::Image>("GetContactsImage").Visible()
+                     ? static_cast<ui::Control&>(r.f->Named<ui::Image>("GetContactsImage"))
+                     : r.f->PicturePanel);
     r.ClickPanel(OnPicture);
   }
 }
@@ -402,24 +403,24 @@ TEST(Contacts, TitleAndStatusLineTakeClicksAndDoNothing) {
 TEST(Contacts, StatusWidthAndStateAtEachStep) {
   Session r;
   EXPECT_EQ(r.Now(), r.Expect(OverviewSet, LaidOutStatus, 9600, "GetContactsPanel")) << "first display";
-  r.host.Click(r.f->LayoutLabel);
+  r.host.Click(r.f->Named<ui::Label>("LayoutLabel"));
   EXPECT_EQ(r.Now(), r.Expect(LayoutSet, DetailStatus, 9600, "LayoutPanel"));
-  r.host.Click(r.f->ContactMenuPopup);
+  r.host.Click(r.f->Named<ui::Image>("ContactMenuPopup"));
   EXPECT_EQ(r.Now(), r.Expect(OverviewSet, BackStatus, 9615, "GetContactsPanel"));
-  r.host.Click(r.f->SynchLabel);
+  r.host.Click(r.f->Named<ui::Label>("SynchLabel"));
   EXPECT_EQ(r.Now(), r.Expect(SynchSet, DetailStatus, 9615, "SynchPanel")) << "a detail view keeps the width";
   r.ClickPanel(OnBarePanel);
   EXPECT_EQ(r.Now(), r.Expect(OverviewSet, BackStatus, 9615, "GetContactsPanel"));
-  r.host.Click(r.f->ImportLabel);
+  r.host.Click(r.f->Named<ui::Label>("ImportLabel"));
   EXPECT_EQ(r.Now(), r.Expect(ImportSet, DetailStatus, 9615, "ImportPanel"));
-  r.host.Click(r.f->ImportTextLabel);
+  r.host.Click(r.f->Named<ui::Label>("ImportTextLabel"));
   EXPECT_EQ(r.Now(), r.Expect(OverviewSet, BackStatus, 9615, "GetContactsPanel"));
   r.host.Click(r.f->OwnButton());
   EXPECT_EQ(r.Now(), r.Expect(OverviewSet, BackStatus, 9615, "GetContactsPanel")) << "the own row does nothing here";
-  r.host.Click(r.f->ImportLabel);
+  r.host.Click(r.f->Named<ui::Label>("ImportLabel"));
   r.host.Click(r.f->OwnButton());
   EXPECT_EQ(r.Now(), r.Expect(OverviewSet, LaidOutStatus, 9600, "GetContactsPanel")) << "the own row enters again";
-  r.host.Click(r.f->GetContactsImage);
+  r.host.Click(r.f->Named<ui::Image>("GetContactsImage"));
   EXPECT_EQ(r.Now(), r.Expect(OverviewSet, BackStatus, 9615, "GetContactsPanel"));
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "screens/contacts.h"
 #include "screens/cover.h"
 #include "screens/topic_screen.h"
 #include "tour/tour.h"
@@ -214,8 +213,10 @@ void OpenDetail(Session& run, TopicScreen& screen, const std::string& detail) {
     run.tour.CurrentPanel = detail;
     return;
   }
-  screens::Form6& f = run.tour.Form6();
-  ui::Label& box = detail == "LayoutPanel" ? f.LayoutLabel : detail == "ImportPanel" ? f.ImportLabel : f.SynchLabel;
+  screens::TopicScreen& f = run.tour.Form6();
+  ui::Label& box = detail == "LayoutPanel"   ? f.Named<ui::Label>("LayoutLabel")
+                   : detail == "ImportPanel" ? f.Named<ui::Label>("ImportLabel")
+                                             : f.Named<ui::Label>("SynchLabel");
   ASSERT_TRUE(run.host.Click(box));
   ASSERT_EQ(run.tour.CurrentPanel, detail);
 }
@@ -299,7 +300,7 @@ TEST(OwnRow, ContactsImportAndSynchViewsComeBackToTheOverviewInPlace) {
     for (Way way : {Way::Button, Way::Label, Way::Enter}) {
       SCOPED_TRACE(std::string(detail) + " " + WayName(way));
       Session run;
-      screens::Form6& f = run.tour.Form6();
+      screens::TopicScreen& f = run.tour.Form6();
       f.SetLeft(-700.25f);
       f.SetTop(12.5f);
       OpenDetail(run, f, detail);
@@ -310,15 +311,15 @@ TEST(OwnRow, ContactsImportAndSynchViewsComeBackToTheOverviewInPlace) {
       EXPECT_EQ(f.Top(), 12.5f);
       EXPECT_EQ(f.Width(), 9600.0f);
       EXPECT_EQ(FocusName(f), "GetCommand");
-      EXPECT_TRUE(f.GetContactsImage.Showing());
-      EXPECT_TRUE(f.LayoutLabel.Showing());
-      EXPECT_TRUE(f.ImportLabel.Showing());
-      EXPECT_TRUE(f.SynchLabel.Showing());
-      EXPECT_FALSE(f.ImportPopupMenu.Visible());
-      EXPECT_FALSE(f.SynchMenuPopup.Visible());
-      EXPECT_FALSE(f.ImportTextLabel.Visible());
-      EXPECT_FALSE(f.SynchCaption.Visible());
-      EXPECT_EQ(f.ReturnStatus.Caption(), LaidOutStatus);
+      EXPECT_TRUE(f.Named<ui::Image>("GetContactsImage").Showing());
+      EXPECT_TRUE(f.Named<ui::Label>("LayoutLabel").Showing());
+      EXPECT_TRUE(f.Named<ui::Label>("ImportLabel").Showing());
+      EXPECT_TRUE(f.Named<ui::Label>("SynchLabel").Showing());
+      EXPECT_FALSE(f.Named<ui::Image>("ImportPopupMenu").Visible());
+      EXPECT_FALSE(f.Named<ui::Image>("SynchMenuPopup").Visible());
+      EXPECT_FALSE(f.Named<ui::Label>("ImportTextLabel").Visible());
+      EXPECT_FALSE(f.Named<ui::Label>("SynchCaption").Visible());
+      EXPECT_EQ(f.StatusLine().Caption(), LaidOutStatus);
       // A second use finds the topic value and does nothing.
       run.host.changes.clear();
       Use(run, f, way);
@@ -573,11 +574,11 @@ TEST_F(Exit, OtherKeysAreNotSwallowed) {
   {
     SCOPED_TRACE("contacts screen: Enter presses the own row in the synchronise view");
     Session run;
-    screens::Form6& f = run.tour.Form6();
-    run.host.Click(f.SynchLabel);
+    screens::TopicScreen& f = run.tour.Form6();
+    run.host.Click(f.Named<ui::Label>("SynchLabel"));
     run.host.Key(ui::keys::Enter);
     EXPECT_EQ(run.tour.CurrentPanel, "GetContactsPanel");
-    EXPECT_TRUE(f.SynchLabel.Showing());
+    EXPECT_TRUE(f.Named<ui::Label>("SynchLabel").Showing());
   }
 }
 

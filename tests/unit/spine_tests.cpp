@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/contacts.h"
-#include "screens/cover.h"
 #include "screens/topic_screen.h"
+#include "screens/cover.h"
 #include "tour/tour.h"
 #include "ui/headless_host.h"
 #include "ui/keys.h"
@@ -406,7 +405,7 @@ TEST(WelcomeScreen, NextCentresTheContactsScreenAsIfItWere9600By6330) {
         case Press::Space: ASSERT_TRUE(run.host.Key(ui::keys::Space)); break;
       }
       ASSERT_TRUE(run.tour.Exists(Topic::GetContacts));
-      const screens::Form6& contacts = run.tour.Form6();
+      const screens::TopicScreen& contacts = run.tour.Form6();
       EXPECT_EQ(run.host.shows,
                 (std::vector<ShownAt>{coverShown, {"Form6", coverShown.left, coverShown.top, 9600}}))
           << "the contacts screen comes up at the welcome screen's place";
@@ -576,8 +575,8 @@ TEST(PositionHandOver, TheNextScreenOpensExactlyWhereTheLastOneStood) {
 
     // The user drags the contacts screen there, after it was widened by a
     // return to its overview.
-    screens::Form6& contacts = run.tour.Form6();
-    run.host.Click(contacts.GetContactsImage);
+    screens::TopicScreen& contacts = run.tour.Form6();
+    run.host.Click(contacts.Named<ui::Image>("GetContactsImage"));
     ASSERT_EQ(contacts.Width(), 9615);
     contacts.SetLeft(c.left);
     contacts.SetTop(c.top);
@@ -628,11 +627,11 @@ TEST(PanelDisplay, AnyOtherValueBringsUpTheContactsScreen) {
     EXPECT_EQ(run.tour.CurrentPanel, "GetContactsPanel");
     EXPECT_EQ(run.host.shows.back(), (ShownAt{"Form6", 1500, -300.5f, 9600}));
     EXPECT_EQ(run.ActiveName(), "Form6");
-    const screens::Form6& contacts = run.tour.Form6();
+    const screens::TopicScreen& contacts = run.tour.Form6();
     EXPECT_EQ(run.FocusName(contacts), "GetCommand");
     EXPECT_TRUE(contacts.Highlight.Visible());
-    EXPECT_TRUE(contacts.GetContactsPanel.Visible());
-    EXPECT_TRUE(contacts.GetContactsImage.Visible());
+    EXPECT_TRUE(contacts.PicturePanel.Visible());
+    EXPECT_TRUE(contacts.Named<ui::Image>("GetContactsImage").Visible());
     for (const ScreenFacts& s : Screens) {
       if (s.topic != Topic::GetContacts) {
         EXPECT_FALSE(run.tour.Exists(s.topic)) << s.screen;
@@ -687,7 +686,7 @@ TEST(PanelDisplay, ReenteringANineScreenAfterItsDetailViewShowsItsOverviewStatus
     if (s.topic == Topic::GetContacts) continue;
     SCOPED_TRACE(s.screen);
     Session run;
-    screens::Form6& contacts = run.tour.Form6();
+    screens::TopicScreen& contacts = run.tour.Form6();
     run.host.Click(*contacts.RowButtons[size_t(Index(s.topic))]);
     screens::TopicScreen& screen = run.tour.Screen(s.topic);
     run.tour.CurrentPanel = details[Index(s.topic)];
@@ -709,13 +708,13 @@ TEST(PanelDisplay, ReenteringANineScreenAfterItsDetailViewShowsItsOverviewStatus
 TEST(PanelDisplay, ReenteringTheContactsScreenShowsTheSameOverviewAsTheFirstTime) {
   for (int detail = 0; detail < 3; ++detail) {
     Session run;
-    screens::Form6& contacts = run.tour.Form6();
-    ui::Label* box[] = {&contacts.LayoutLabel, &contacts.SynchLabel, &contacts.ImportLabel};
-    ui::Image* picture[] = {&contacts.ContactMenuPopup, &contacts.SynchMenuPopup, &contacts.ImportPopupMenu};
+    screens::TopicScreen& contacts = run.tour.Form6();
+    ui::Label* box[] = {&contacts.Named<ui::Label>("LayoutLabel"), &contacts.Named<ui::Label>("SynchLabel"), &contacts.Named<ui::Label>("ImportLabel")};
+    ui::Image* picture[] = {&contacts.Named<ui::Image>("ContactMenuPopup"), &contacts.Named<ui::Image>("SynchMenuPopup"), &contacts.Named<ui::Image>("ImportPopupMenu")};
     SCOPED_TRACE(box[detail]->Name());
     run.host.Click(*box[detail]);
     ASSERT_TRUE(picture[detail]->Visible());
-    ASSERT_FALSE(contacts.GetContactsImage.Visible());
+    ASSERT_FALSE(contacts.Named<ui::Image>("GetContactsImage").Visible());
     run.host.Click(*contacts.RowLabels[2]);
     ASSERT_EQ(run.ActiveName(), "Scheduling");
     run.host.Click(*run.tour.Screen(Topic::Scheduling).RowLabels[0]);
@@ -724,14 +723,14 @@ TEST(PanelDisplay, ReenteringTheContactsScreenShowsTheSameOverviewAsTheFirstTime
     EXPECT_EQ(contacts.Width(), 9600);
     EXPECT_EQ(run.FocusName(contacts), "GetCommand");
     EXPECT_TRUE(contacts.Highlight.Visible());
-    EXPECT_TRUE(contacts.GetContactsImage.Showing());
-    for (ui::Control* shown : std::initializer_list<ui::Control*>{&contacts.LayoutLabel, &contacts.SynchLabel,
-                                                                  &contacts.ImportLabel}) {
+    EXPECT_TRUE(contacts.Named<ui::Image>("GetContactsImage").Showing());
+    for (ui::Control* shown : std::initializer_list<ui::Control*>{&contacts.Named<ui::Label>("LayoutLabel"), &contacts.Named<ui::Label>("SynchLabel"),
+                                                                  &contacts.Named<ui::Label>("ImportLabel")}) {
       EXPECT_TRUE(shown->Showing()) << shown->Name();
     }
     for (ui::Image* hidden : picture) EXPECT_FALSE(hidden->Visible()) << hidden->Name();
-    EXPECT_TRUE(contacts.ReturnStatus.Showing());
-    EXPECT_EQ(contacts.ReturnStatus.Caption(), LoadedStatus);
+    EXPECT_TRUE(contacts.StatusLine().Showing());
+    EXPECT_EQ(contacts.StatusLine().Caption(), LoadedStatus);
   }
 }
 
