@@ -9,8 +9,10 @@ void VisitViews(Topic topic, const std::function<void(const TopicScreen& screen,
   std::string currentPanel;
   const ScreenDescription& description = DescriptionOf(topic);
   TopicScreen screen(host, description, currentPanel);
-  // The contacts screen's panel is hidden until the screen is first entered.
+  // Both are shown whenever the user sees the screen; the contacts screen's
+  // panel is hidden until the screen is first entered.
   screen.PicturePanel.Show();
+  screen.StatusLine().Show();
   screen.ShowOverview();
   visit(screen, nullptr);
   for (const DetailView& detail : description.details) {
