@@ -510,6 +510,15 @@ E2E_HIGHLIGHTS=(
 )
 E2E_PANEL_LEFT=3345
 
+# Client point (twips) of topic row N's button, or of its label: the buttons
+# are 210 twips square at 210, 930 + 360 (N - 1); the labels start at 500
+# and are at least 255 twips high, from within 15 twips of the button's top.
+e2e_row_point() {
+  local kind=$1 n=$2 x
+  [ "$kind" = button ] && x=$((210 + 105)) || x=$((500 + 300))
+  echo "$x $((930 + 360 * (n - 1) + 105))"
+}
+
 # The screenshot shows the topic screen of ROW (1 to 10) in the window whose
 # client place e2e_client_origin last set: the left column holds the red
 # outline of that row's highlight, whole, and no other red pixel.

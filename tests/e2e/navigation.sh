@@ -10,15 +10,6 @@ source "$(dirname "$0")/lib.sh"
 # Every entry gives a topic screen the outer width of 9600 twips.
 outer_w=$((9600 / 15))
 
-# Client point (twips) of row N's button, or of its label: the buttons are
-# 210 twips square at 210, 930 + 360 (N - 1); the labels start at 500 and
-# are at least 255 twips high, from within 15 twips of the button's top.
-row_point() {
-  local kind=$1 n=$2 x
-  [ "$kind" = button ] && x=$((210 + 105)) || x=$((500 + 300))
-  echo "$x $((930 + 360 * (n - 1) + 105))"
-}
-
 # After an input on window WIN (outer place LEFT, TOP): the screen of ROW
 # is shown at that place, alone. Sets WIN to the new screen's window. Each
 # step has its own screenshot; the first one with a failed check is kept.
@@ -76,7 +67,7 @@ for step in "${steps[@]}"; do
   e2e_client_origin "$WIN"
   left=$E2E_X
   top=$E2E_Y
-  read -r x y <<<"$(row_point "$kind" "$row")"
+  read -r x y <<<"$(e2e_row_point "$kind" "$row")"
   e2e_click_client $((x / 15)) $((y / 15))
   expect_screen "$row" "click on the $kind of row $row" "$left" "$top"
 done
