@@ -13,8 +13,13 @@
 //                                   not shown, where no shown box lies
 //   ROW VIEW open X Y DETAIL        a point that opens a detail view
 //   ROW VIEW back X Y WHAT          a point that goes back to the overview
+//   0 text N LEFT RIGHT TOP BOTTOM TEXT
+//                                   a status text as the status line draws
+//                                   it: its N red pixels and how far they
+//                                   reach, from the label's corner
 //
-// VIEW is "overview" or a detail value.
+// VIEW is "overview" or a detail value. The one argument is the folder of
+// the bitmap fonts that Wine draws the tour's texts with.
 
 #include <algorithm>
 #include <iostream>
@@ -22,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas.h"
 #include "screens/views.h"
 
 namespace {
@@ -192,10 +198,40 @@ class Describer {
   int clientWidth_;
 };
 
+// The status line's text in its bitmap font, as GDI draws it: from the
+// label's top-left corner, on one line.
+void DescribeStatusTexts(const std::string& fontsDirectory) {
+  const pictures::Fonts fonts(fontsDirectory);
+  const Rect label = Units.ToPixels(ui::Rect{135, 150, 4605, 285});
+  for (const char* text : {screens::status::AsLaidOut, screens::status::Overview, screens::status::ContactsOverview,
+                           screens::status::Detail}) {
+    pictures::Canvas canvas(label.width, label.height, pictures::White);
+    canvas.Text(fonts.LargeBold(), 0, 0, text, pictures::Red);
+    const std::vector<std::uint8_t> pixels = canvas.Indices();
+    int n = 0, left = -1, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < label.height; ++y) {
+      for (int x = 0; x < label.width; ++x) {
+        if (pixels[std::size_t(y * label.width + x)] != pictures::Red) continue;
+        ++n;
+        left = left < 0 ? x : std::min(left, x);
+        right = std::max(right, x);
+        top = top < 0 ? y : top;
+        bottom = y;
+      }
+    }
+    std::cout << "0 text " << n << ' ' << left << ' ' << right << ' ' << top << ' ' << bottom << ' ' << text << '\n';
+  }
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: describe_views FONTS_DIRECTORY\n";
+    return 2;
+  }
   try {
+    DescribeStatusTexts(argv[1]);
     for (const screens::TopicInfo& topic : screens::Topics) {
       screens::VisitViews(topic.topic, [](const screens::TopicScreen& screen, const screens::DetailView* detail) {
         Describer(screen, detail).Describe();

@@ -7,46 +7,6 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-# Starts the tour; after a start from the setup wizard goes on to the
-# contacts screen with a real click on "Next >". Sets E2E_WIN to the
-# contacts screen's window.
-open_contacts_screen() {
-  local cover
-  e2e_open_wandrel "$@"
-  [ $# -gt 0 ] || return 0
-  cover=$E2E_WIN
-  read -r x y w h <<<"$(e2e_rect_px inner 5805 3735 990 360)"
-  e2e_click $((x + w / 2)) $((y + h / 2))
-  E2E_WIN=$(e2e_wait_replaced "$cover" '^Orvel Wandrel$' 10) || e2e_die "\"Next >\" did not bring up the contacts screen"
-  e2e_settle
-}
-
-# After a start from the setup wizard: the return hint comes up and the
-# program waits on it; Enter on it ends the program.
-expect_hint_then_end() {
-  local how=$1 hint
-  if hint=$(e2e_wait_window '^Orvel$' 10); then
-    e2e_pass "$how: the return hint, titled \"Orvel\", is shown"
-    e2e_settle
-    e2e_shot "$shot"
-    if kill -0 "$E2E_WINE_PID" 2>/dev/null; then
-      e2e_pass "$how: the program waits while the return hint is up"
-    else
-      e2e_fail "$how: the program ended before the return hint was answered"
-    fi
-    e2e_key Return
-    if e2e_wait_exit 10; then
-      e2e_pass "$how: Enter on the return hint ends the program"
-    else
-      e2e_fail "$how: the program still runs 10 s after Enter on the return hint (window $hint)"
-      e2e_shot "$shot"
-    fi
-  else
-    e2e_shot "$shot"
-    e2e_fail "$how: no window titled \"Orvel\" came up"
-  fi
-}
-
 # After a plain start: the program ends within 10 s and no message box
 # comes up meanwhile (one would hold the program up until answered).
 expect_end_without_hint() {
@@ -72,20 +32,20 @@ expect_end_without_hint() {
 e2e_begin
 shot="$E2E_TMP/exit.png"
 
-open_contacts_screen FromDBSetupWiz
+e2e_open_contacts_screen FromDBSetupWiz
 e2e_key Escape
-expect_hint_then_end "Esc after a start from the setup wizard"
+e2e_expect_hint_then_end "$shot" "Esc after a start from the setup wizard"
 
-open_contacts_screen
+e2e_open_contacts_screen
 e2e_key Escape
 expect_end_without_hint "Esc after a plain start"
 
-open_contacts_screen
+e2e_open_contacts_screen
 e2e_click_close_box "$E2E_WIN"
 expect_end_without_hint "the close box after a plain start"
 
-open_contacts_screen FromDBSetupWiz
+e2e_open_contacts_screen FromDBSetupWiz
 e2e_click_close_box "$E2E_WIN"
-expect_hint_then_end "the close box after a start from the setup wizard"
+e2e_expect_hint_then_end "$shot" "the close box after a start from the setup wizard"
 
 e2e_end "$shot"
