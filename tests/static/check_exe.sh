@@ -2,8 +2,8 @@
 # Static checks of one wandrel.exe, read with mingw-w64's binutils:
 #   check_exe.sh EXE x86_64|i686
 # a GUI program; its version block; ASLR and DEP (and 64-bit ASLR on
-# x86_64); and no DLL but those that come with Windows, so that the program
-# runs from a bare folder.
+# x86_64); no debug information; and no DLL but those that come with
+# Windows, so that the program runs from a bare folder.
 set -uo pipefail
 exe=${1:?usage: check_exe.sh EXE x86_64|i686}
 arch=${2:?usage: check_exe.sh EXE x86_64|i686}
@@ -29,6 +29,12 @@ for row in "${required[@]}"; do
   read -r name bit <<<"$row"
   if (( flags & bit )); then pass "$name"; else fail "DllCharacteristics $(printf '0x%04x' "$flags") lacks $name"; fi
 done
+
+# --- No debug information or symbol table: they stay in a file beside it.
+debug=$("$objdump" -h "$exe" | awk '$2 ~ /^\.debug/ { print $2 }' | tr '\n' ' ')
+if [ -z "$debug" ]; then pass "no debug sections"; else fail "debug sections: $debug"; fi
+symbols=$(awk '$1 == "NumberOfSymbols" { print $2 }' <<<"$headers")
+if [ "$((16#${symbols:-0}))" -eq 0 ]; then pass "no symbol table"; else fail "$((16#$symbols)) symbols in the symbol table"; fi
 
 # --- Imports: system DLLs only. The C and C++ runtimes are linked in
 # statically; msvcrt.dll and the api-ms-win-* sets are part of Windows.
