@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -60,7 +61,8 @@ class TopicScreen : public ui::Form {
   // Any control of the screen, the frame's included, by its name.
   template <class T = ui::Control>
   T& Named(const std::string& name) const {
-    return dynamic_cast<T&>(Find(name));
+    if (auto* control = dynamic_cast<T*>(&Find(name))) return *control;
+    throw std::logic_error(Name() + ": " + name + " is not of the kind its use asks for");
   }
 
   // Takes the steps in order.
