@@ -1,5 +1,9 @@
 #include "win32/painter.h"
 
+#include <string>
+#include <vector>
+
+#include "ui/text.h"
 #include "win32/text.h"
 
 namespace win32 {
@@ -46,10 +50,26 @@ void Painter::DrawLabel(const ui::Label& label) {
   SetBkMode(dc_, TRANSPARENT);
   SetTextColor(dc_, ColorRef(style.foreColor));
   const ScopedSelect font(dc_, gdi_.FontFor(style.font));
-  UINT format = DT_NOPREFIX | (style.alignment == ui::Alignment::Center ? DT_CENTER : DT_LEFT);
-  if (style.wordWrap) format |= DT_WORDBREAK;
-  const std::wstring text = Widen(label.Caption());
-  DrawTextW(dc_, text.c_str(), int(text.size()), &area, format);
+  const UINT format = DT_SINGLELINE | DT_NOPREFIX | (style.alignment == ui::Alignment::Center ? DT_CENTER : DT_LEFT);
+  const auto measure = [this](std::string_view line) {
+    const std::wstring wide = Widen(std::string(line));
+    SIZE size{0, 0};
+    GetTextExtentPoint32W(dc_, wide.c_str(), int(wide.size()), &size);
+    return int(size.cx);
+  };
+  const std::vector<std::string> lines = style.wordWrap
+                                             ? ui::WrapWords(label.Caption(), area.right - area.left, measure)
+                                             : std::vector<std::string>{label.Caption()};
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc_, &metrics);
+  // Each line down to the label's foot, the last one cut off there.
+  RECT line = area;
+  for (const std::string& text : lines) {
+    if (line.top >= area.bottom) break;
+    const std::wstring wide = Widen(text);
+    DrawTextW(dc_, wide.c_str(), int(wide.size()), &line, format);
+    line.top += metrics.tmHeight;
+  }
 }
 
 void Painter::DrawShape(const ui::Shape& shape) {

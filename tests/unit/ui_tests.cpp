@@ -3,6 +3,7 @@
 #include "ui/form.h"
 #include "ui/headless_host.h"
 #include "ui/keys.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -172,6 +173,26 @@ TEST(KeyPreview, TheFormSeesKeysFirstAndMayStopThem) {
   plain.Show();
   host2.Key(ui::keys::Escape);
   EXPECT_FALSE(called);
+}
+
+TEST(WrapWords, EachLineAsLongAsFitsWithoutItsClosingBlank) {
+  // One unit a character, so that widths can be counted on the fingers.
+  const auto measure = [](std::string_view s) { return int(s.size()); };
+  using Lines = std::vector<std::string>;
+  struct Case {
+    const char* text;
+    int width;
+    Lines lines;
+  } cases[] = {
+      {"Set an alarm to remind you", 22, {"Set an alarm to remind", "you"}},  // a line that fits exactly
+      {"Set an alarm to remind you", 21, {"Set an alarm to", "remind you"}},
+      {"Help. ", 5, {"Help."}},                                   // a closing blank takes no room
+      {"a extraordinarily b", 4, {"a", "extraordinarily", "b"}},  // a long word keeps a line to itself
+      {"", 10, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui::WrapWords(c.text, c.width, measure), c.lines) << '"' << c.text << "\" in " << c.width;
+  }
 }
 
 TEST(Units, TwipsAndPixels) {
