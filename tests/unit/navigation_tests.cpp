@@ -205,19 +205,12 @@ void Use(Session& run, TopicScreen& screen, Way way) {
   }
 }
 
-// Puts a screen into its detail view. The contacts screen's boxes exist, so
-// they are clicked; the other screens' detail sets come later, so only the
-// value is stored.
+// Puts a screen into a detail view by a click on the box that opens it.
 void OpenDetail(Session& run, TopicScreen& screen, const std::string& detail) {
-  if (screen.GetTopic() != Topic::GetContacts) {
-    run.tour.CurrentPanel = detail;
-    return;
-  }
-  screens::TopicScreen& f = run.tour.Form6();
-  ui::Label& box = detail == "LayoutPanel"   ? f.Named<ui::Label>("LayoutLabel")
-                   : detail == "ImportPanel" ? f.Named<ui::Label>("ImportLabel")
-                                             : f.Named<ui::Label>("SynchLabel");
-  ASSERT_TRUE(run.host.Click(box));
+  const auto& details = screen.Description().details;
+  const auto it = std::find_if(details.begin(), details.end(), [&](const auto& d) { return d.value == detail; });
+  ASSERT_NE(it, details.end()) << detail;
+  ASSERT_TRUE(run.host.Click(screen.Named(it->box)));
   ASSERT_EQ(run.tour.CurrentPanel, detail);
 }
 
