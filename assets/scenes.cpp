@@ -16,7 +16,7 @@ namespace {
 namespace sample {
 constexpr const char* kCompany = "Brightwater Marine";
 constexpr const char* kContact = "Dana Whitlock";
-constexpr const char* kSalutation = "Ms. Whitlock";
+constexpr const char* kSalutation = "Dana";
 constexpr const char* kTitle = "Purchasing Manager";
 constexpr const char* kStreet = "418 Harbor View Road";
 constexpr const char* kCity = "Port Ellison";
@@ -31,6 +31,9 @@ constexpr const char* kDate = "March 14, 1997";
 
 using Item = Ui::MenuItem;
 
+// The menu bar spaces its titles so that the Contact menu opens just left of
+// the box below its scheduling commands: the box then covers its commands
+// from their first letter on.
 const std::vector<std::string> kMainMenus = {"&File",  "&Edit",    "&View",   "&Lookup", "&Contact",
                                              "&Write", "&Reports", "W&indow", "&Help"};
 enum MainMenu {
@@ -45,11 +48,13 @@ enum MainMenu {
   HelpMenuTitle
 };
 
+// The rows of each menu are laid out so that the edges of the boxes over it
+// run along separators or between rows: a menu item is 17 pixels high and a
+// separator 9.
 const std::vector<Item> kFileItems = {
-    {"&New Database...", "", false},
-    {"&Open Database...", "Ctrl+O", false},
+    {"&New...", "", false},
+    {"&Open...", "Ctrl+O", false},
     {"&Close", "", false},
-    {"", "", false},
     {"Save Copy &As...", "", false},
     {"", "", false},
     {"&Data Exchange", "", true},
@@ -60,22 +65,17 @@ const std::vector<Item> kFileItems = {
     {"", "", false},
     {"E&xit", "", false},
 };
-enum { kFileDataExchange = 6, kFileSynchronize = 7, kFilePrint = 9 };
+enum { kFileDataExchange = 5, kFileSynchronize = 6, kFilePrint = 8 };
 
 const std::vector<Item> kViewItems = {
-    {"C&alendar", "F5", false},
-    {"&Task List", "F7", false},
-    {"&Contact List", "", false},
-    {"&Groups", "", false},
-    {"&E-mail", "", false},
-    {"", "", false},
-    {"&Notes/History", "", false},
-    {"&Layouts", "", true},
-    {"", "", false},
-    {"T&oolbar", "", false, false, true},
-    {"&Status Bar", "", false, false, true},
+    {"C&alendar", "F5", false},       {"&Task List", "F7", false},
+    {"&Groups", "", false},           {"&E-mail", "", false},
+    {"&Layouts", "", true},           {"", "", false},
+    {"&Contact List", "", false},     {"&Notes/History", "", false},
+    {"Saved Loo&kups...", "", false}, {"", "", false},
+    {"T&oolbar", "", false},          {"&Status Bar", "", false, false, true},
 };
-enum { kViewCalendar = 0, kViewGroups = 3, kViewEmail = 4 };
+enum { kViewCalendar = 0, kViewGroups = 2, kViewEmail = 3 };
 
 const std::vector<Item> kLookupItems = {
     {"&All Contacts", "", false},
@@ -95,16 +95,21 @@ const std::vector<Item> kLookupItems = {
 enum { kLookupCompany = 2 };
 
 const std::vector<Item> kContactItems = {
-    {"&New Contact", "Ins", false},          {"D&uplicate Contact", "", false},
-    {"&Delete Contact", "Del", false},       {"", "", false},
-    {"&Record History...", "", false},       {"", "", false},
-    {"Schedule &Call...", "Ctrl+L", false},  {"Schedule &Meeting...", "Ctrl+M", false},
-    {"Schedule &To-do...", "Ctrl+T", false}, {"", "", false},
-    {"C&lear Activity...", "", false},       {"&Alarms...", "", false},
-    {"Activity T&imer", "", false},          {"", "", false},
+    {"&New Contact", "", false},
+    {"D&uplicate Contact", "", false},
+    {"&Delete Contact", "", false},
+    {"", "", false},
+    {"&Record History...", "", false},
+    {"Schedule &Call...", "", false},
+    {"Schedule &Meeting...", "", false},
+    {"Schedule &To-do...", "", false},
+    {"", "", false},
+    {"C&lear Activity...", "", false},
+    {"&Alarms...", "", false},
+    {"Activity T&imer", "", false},
     {"Attach &File...", "", false},
 };
-enum { kContactNew = 0, kContactMeeting = 7 };
+enum { kContactNew = 0, kContactMeeting = 6 };
 
 const std::vector<Item> kWriteItems = {
     {"&Letter", "", false},
@@ -114,18 +119,23 @@ const std::vector<Item> kWriteItems = {
     {"&Envelope...", "", false},
     {"Mailing &Labels...", "", false},
     {"", "", false},
-    {"Mail Me&rge...", "", false},
-    {"", "", false},
     {"Edit Document &Template...", "", false},
+    {"", "", false},
+    {"Mail Me&rge...", "", false},
+    {"&Spelling...", "", false},
+    {"T&hesaurus...", "", false},
+    {"&Word Count...", "", false},
 };
 
 const std::vector<Item> kReportsItems = {
     {"&Contact Report", "", false},
-    {"&Phone List", "", false},
     {"&Address Book...", "", false},
-    {"&Task List", "", false},
     {"Ca&lendar Report", "", false},
     {"&History Summary", "", false},
+    {"", "", false},
+    {"&Phone List", "", false},
+    {"&Task List", "", false},
+    {"Call L&og", "", false},
     {"", "", false},
     {"&Other Reports", "", true},
     {"", "", false},
@@ -134,9 +144,15 @@ const std::vector<Item> kReportsItems = {
 };
 
 const std::vector<Item> kHelpItems = {
-    {"&Help Topics", "F1", false},     {"&Using Help", "", false},
-    {"&Wandrel", "", false},           {"", "", false},
-    {"Technical &Support", "", false}, {"", "", false},
+    {"&Help Topics", "F1", false},
+    {"&Using Help", "", false},
+    {"", "", false},
+    {"&Wandrel: A Guided Tour of Orvel", "", false},
+    {"", "", false},
+    {"Technical &Support", "", false},
+    {"&Register Orvel...", "", false},
+    {"", "", false},
+    {"&Keyboard Shortcuts", "", false},
     {"&About Orvel...", "", false},
 };
 
@@ -177,7 +193,9 @@ void Toolbar(Ui& ui, Box b, const std::vector<int>& glyphs) {
 }
 
 // Orvel's contact window with the sample record, no menu open; returns the
-// menu titles' places so that a menu can be opened under one of them.
+// menu titles' places so that a menu can be opened under one of them. The
+// name and address run down the left; the telephone numbers and the
+// contact's status stand on the right in sections divided by etched lines.
 Scene ContactWindow(Ui& ui, int openMenu) {
   Canvas& c = ui.c;
   const Font& sans = ui.f.Sans();
@@ -185,57 +203,56 @@ Scene ContactWindow(Ui& ui, int openMenu) {
   Scene s;
   s.titles = ui.MenuBar({client.x, client.y, client.w, 18}, kMainMenus, openMenu);
   s.menuTop = client.y + 18;
-  Toolbar(ui, {client.x, client.y + 19, client.w, 27}, {0, 1, 2, -1, 6, 3, 4, 5, -1, 7, 8, -1, 9});
+  c.HLine(client.x, client.Right() - 1, s.menuTop, MidGrey);
+  c.HLine(client.x, client.Right() - 1, s.menuTop + 1, White);
 
-  // The layout: the record's fields in two columns over the window's grey.
-  const int top = client.y + 48;
-  c.HLine(client.x, client.Right() - 1, top - 1, MidGrey);
-  struct Row {
+  struct Field {
+    int y;
     const char* label;
     std::string value;
+    int width;
   };
-  const std::vector<Row> left = {{"Company", sample::kCompany},
-                                 {"Contact", sample::kContact},
-                                 {"Title", sample::kTitle},
-                                 {"Address", sample::kStreet},
-                                 {"", ""},
-                                 {"City", sample::kCity}};
-  const std::vector<Row> right = {{"Phone", sample::kPhone},       {"Fax", sample::kFax},
-                                  {"Salutation", "Dana"},          {"ID/Status", "Customer"},
-                                  {"Referred by", "Boat Show 96"}, {"Last Results", "Sent catalog"}};
-  for (std::size_t i = 0; i < left.size(); ++i) {
-    const int y = top + 4 + int(i) * 17;
-    c.Text(sans, client.x + 5, y + 2, left[i].label, Navy);
-    ui.Field({client.x + 54, y, 126, 16}, left[i].value);
-    c.Text(sans, client.x + 186, y + 2, right[i].label, Navy);
-    ui.Field({client.x + 248, y, client.Right() - 6 - (client.x + 248), 16}, right[i].value);
+  // Texts that run long stand in the first four rows: lower down, the
+  // boxes of other topics reach into the left panel.
+  const int leftField = client.x + 60, leftWidth = 118;
+  const std::vector<Field> left = {{43, "Company", sample::kCompany, leftWidth},
+                                   {60, "Contact", sample::kContact, leftWidth},
+                                   {77, "Title", sample::kTitle, leftWidth},
+                                   {94, "Address", sample::kStreet, leftWidth},
+                                   {111, "", "", leftWidth},
+                                   {128, "City", sample::kCity, 60},
+                                   {145, "State", sample::kState, 28},
+                                   {162, "ZIP", sample::kZip, 46},
+                                   {179, "Country", "USA", 46},
+                                   {196, "E-mail", "", leftWidth}};
+  // The right panel ends short of the window's edge, so that the boxes laid
+  // over it in the first picture cover its fields whole; its sections are
+  // where those boxes are, its dividing lines in the gaps between them, and
+  // every row stands where the other topics' boxes pass beside it, not
+  // through it. Values that the calendar's box ends beside stay short.
+  const int rightLabel = client.x + 186, rightField = client.x + 248, rightEnd = client.x + 372;
+  const int rightWidth = rightEnd - rightField;
+  const std::vector<Field> right = {{43, "Phone", sample::kPhone, rightWidth},
+                                    {60, "Fax", sample::kFax, rightWidth},
+                                    {77, "Salutation", sample::kSalutation, rightWidth},
+                                    {117, "Status", "Customer", rightWidth},
+                                    {153, "Mobile", "", rightWidth},
+                                    {206, "Last Meeting", "2/27/97", rightWidth},
+                                    {223, "Last Results", "Sent catalog", rightWidth}};
+  auto fields = [&](const std::vector<Field>& rows, int labelX, int fieldX) {
+    for (const Field& f : rows) {
+      c.Text(sans, labelX, f.y + 2, f.label, Navy);
+      ui.Field({fieldX, f.y, f.width, 16}, f.value);
+    }
+  };
+  fields(left, client.x + 4, leftField);
+  fields(right, rightLabel, rightField);
+  for (int y : {100, 144, 199}) {
+    c.HLine(rightLabel - 4, rightEnd - 1, y, MidGrey);
+    c.HLine(rightLabel - 4, rightEnd - 1, y + 1, White);
   }
-  const int y7 = top + 4 + 6 * 17;
-  c.Text(sans, client.x + 5, y7 + 2, "State", Navy);
-  ui.Field({client.x + 54, y7, 34, 16}, sample::kState);
-  c.Text(sans, client.x + 94, y7 + 2, "ZIP", Navy);
-  ui.Field({client.x + 114, y7, 66, 16}, sample::kZip);
-  c.Text(sans, client.x + 186, y7 + 2, "Last Meeting", Navy);
-  ui.Field({client.x + 248, y7, client.Right() - 6 - (client.x + 248), 16}, "2/27/97");
 
-  // The record's tabs and the front one's page: notes and history.
-  const int tabsAt = y7 + 38;
-  const int statusTop = client.Bottom() - 18;
-  ui.Tabs(client.x + 4, tabsAt, {"&Notes/History", "&Activities", "&Groups", "&User Fields"}, 0, client.Right() - 3);
-  c.VLine(client.x + 2, tabsAt, statusTop - 2, White);
-  c.VLine(client.Right() - 4, tabsAt + 1, statusTop - 2, Black);
-  ui.Header({client.x + 5, tabsAt + 3, client.w - 26, 15}, {{"Date", 56}, {"Time", 52}, {"Regarding", 200}});
-  c.Fill(client.x + 5, tabsAt + 18, client.w - 26, statusTop - tabsAt - 21, White);
-  c.Text(sans, client.x + 10, tabsAt + 19, "2/27/97", Black);
-  c.Text(sans, client.x + 66, tabsAt + 19, "10:00 AM", Black);
-  c.Text(sans, client.x + 118, tabsAt + 19, "Met to review the spring catalog", Black);
-  c.Text(sans, client.x + 10, tabsAt + 33, "2/11/97", Black);
-  c.Text(sans, client.x + 66, tabsAt + 33, "2:15 PM", Black);
-  c.Text(sans, client.x + 118, tabsAt + 33, "Call: asked for price list", Black);
-  ui.ScrollV({client.Right() - 21, tabsAt + 3, 16, statusTop - tabsAt - 6}, 0.0, 0.4);
-
-  StatusBar(ui, {client.x, statusTop, client.w, 18},
-            {{"Contact 1 of 214", 110}, {"Lookup: All Contacts", 140}, {"3/14/97", 0}});
+  StatusBar(ui, {client.x, client.Bottom() - 18, client.w, 18}, {{"1 of 214", 100}, {"", 234}, {"3/14/97", 0}});
   return s;
 }
 
@@ -311,9 +328,10 @@ std::unique_ptr<Canvas> LookUpImage(const Fonts& f) {
   Ui ui(*c, f);
   const Scene s = ContactWindow(ui, LookupMenu);
   std::vector<int> rows;
-  // Wide enough that its right edge passes under the box beside its texts.
+  // Wide enough to cover the right panel's labels, its right edge under the box
+  // beside its texts.
   const int x = s.titles[LookupMenu].x;
-  const Box m = OpenMenu(ui, s, LookupMenu, kLookupItems, kLookupCompany, 246 - x, &rows);
+  const Box m = OpenMenu(ui, s, LookupMenu, kLookupItems, kLookupCompany, 252 - x, &rows);
   PointAt(ui, m, rows, kLookupItems, kLookupCompany);
   return c;
 }

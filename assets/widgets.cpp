@@ -156,14 +156,14 @@ Box Ui::Window(Box b, std::string_view caption, bool active, bool dialog) {
 std::vector<Ui::MenuTitle> Ui::MenuBar(Box b, const std::vector<std::string>& titles, int open) {
   c.Fill(b.x, b.y, b.w, b.h, LightGrey);
   std::vector<MenuTitle> out;
-  int x = b.x + 1;
+  int x = b.x + 2;
   for (std::size_t i = 0; i < titles.size(); ++i) {
     auto [text, accel] = Accel(titles[i]);
     if (accel < 0) accel = 0;
-    const int w = f.Sans().Width(text) + 12;
+    const int w = f.Sans().Width(text) + 14;
     const bool isOpen = int(i) == open;
     if (isOpen) c.Fill(x, b.y + 1, w, b.h - 2, Navy);
-    c.TextAccel(f.Sans(), x + 6, b.y + 3, text, accel, isOpen ? White : Black);
+    c.TextAccel(f.Sans(), x + 7, b.y + 3, text, accel, isOpen ? White : Black);
     out.push_back({text, x, w});
     x += w;
   }
@@ -174,7 +174,7 @@ Box Ui::Menu(int x, int y, const std::vector<MenuItem>& items, int selected, int
   int textW = 0, keyW = 0, h = 6;
   for (const auto& it : items) {
     if (it.text.empty()) {
-      h += 8;
+      h += kMenuSeparatorHeight;
       continue;
     }
     h += kMenuItemHeight;
@@ -197,9 +197,9 @@ Box Ui::Menu(int x, int y, const std::vector<MenuItem>& items, int selected, int
     const auto& it = items[i];
     if (rows) rows->push_back(iy);
     if (it.text.empty()) {
-      c.HLine(x + 3, x + w - 4, iy + 3, MidGrey);
-      c.HLine(x + 3, x + w - 4, iy + 4, White);
-      iy += 8;
+      c.HLine(x + 3, x + w - 4, iy + 4, MidGrey);
+      c.HLine(x + 3, x + w - 4, iy + 5, White);
+      iy += kMenuSeparatorHeight;
       continue;
     }
     const bool sel = int(i) == selected;

@@ -54,6 +54,7 @@ class Ui {
   Box Menu(int x, int y, const std::vector<MenuItem>& items, int selected, int minWidth = 0,
            std::vector<int>* rows = nullptr);
   static constexpr int kMenuItemHeight = 17;
+  static constexpr int kMenuSeparatorHeight = 9;
 
   void Button(Box b, std::string_view text, bool isDefault = false, bool pressed = false);
   void Field(Box b, std::string_view text, Colour face = White);
