@@ -368,11 +368,12 @@ std::unique_ptr<Canvas> SchedulingDialog(const Fonts& f) {
   const Box cl = ui.Window({0, 0, 452, 276}, "Schedule Activity", true, true);
   const Font& sans = f.Sans();
   const int page = cl.y + 21;
-  ui.Tabs(cl.x + 5, page, {"&General", "&Recurring Settings"}, 0, 445);
+  ui.Tabs(cl.x + 5, page, {"&General", "&Recurrence"}, 0, 445);
   cv.VLine(cl.x + 5, page, 270, White);
   cv.HLine(cl.x + 5, 445, 270, MidGrey);
 
-  const int ly = page + 13, fy = page + 27;
+  // The fields' labels start just below the box over the tabs.
+  const int ly = page + 15, fy = page + 29;
   cv.Text(sans, 12, ly, "Activity Type:", Black);
   ui.Combo({12, fy, 92, 21}, "Meeting");
   cv.Text(sans, 112, ly, "Date:", Black);
@@ -395,10 +396,10 @@ std::unique_ptr<Canvas> SchedulingDialog(const Fonts& f) {
   ui.Check(320, fy + 108, "&Timeless", false);
 
   ui.Label(184, 222, "&Group:");
-  ui.Combo({222, 218, 86, 21}, "Key Customers");
-  ui.Label(318, 222, "&Color:");
-  ui.Combo({352, 218, 60, 21}, "");
-  cv.Fill(356, 222, 20, 13, Red);
+  ui.Combo({222, 218, 100, 21}, "Key Customers");
+  ui.Label(332, 222, "&Color:");
+  ui.Combo({366, 218, 60, 21}, "");
+  cv.Fill(370, 222, 20, 13, Red);
   ui.Check(184, 248, "&Private", false);
   ui.Button({320, 244, 72, 23}, "OK", true);
   return c;
@@ -649,8 +650,8 @@ std::unique_ptr<Canvas> GroupWindow(const Fonts& f) {
   cv.HLine(cl.x, cl.Right() - 1, top, MidGrey);
 
   // The groups on the left.
-  const Box list{cl.x + 3, top + 4, 116, bottom - top - 7};
-  ui.Header({list.x, list.y, list.w, 16}, {{"Groups", 116}});
+  const Box list{cl.x + 3, top + 4, 100, bottom - top - 7};
+  ui.Header({list.x, list.y, list.w, 16}, {{"Groups", 0}});
   cv.Fill(list.x, list.y + 16, list.w, list.h - 16, White);
   cv.Frame(list.x, list.y + 16, list.w, list.h - 16, MidGrey);
   const char* groups[] = {"Boat Show 1996", "Dealers - East", "Dealers - West", "Key Customers",
@@ -668,7 +669,9 @@ std::unique_ptr<Canvas> GroupWindow(const Fonts& f) {
   cv.Text(sans, rx, top + 27, "Description:", Navy);
   ui.Field({rx + 68, top + 24, rw - 68, 18}, "Orders over $10,000 a year");
   const Box table{rx, top + 48, rw, 104};
-  ui.Header({table.x, table.y, table.w, 16}, {{"Contact", 82}, {"Company", 96}, {"Phone", 90}});
+  // Each column is wide enough for the longest entry in it.
+  const std::vector<std::pair<std::string, int>> columns = {{"Contact", 84}, {"Company", 102}, {"Phone", 0}};
+  ui.Header({table.x, table.y, table.w, 16}, columns);
   cv.Fill(table.x, table.y + 16, table.w, table.h - 16, White);
   cv.Frame(table.x, table.y + 16, table.w, table.h - 16, MidGrey);
   const char* members[][3] = {
@@ -676,13 +679,11 @@ std::unique_ptr<Canvas> GroupWindow(const Fonts& f) {
       {"Sam Ortega", "Cedar Point Yachts", "(253) 555-0196"}, {"Jo Lindqvist", "Fairhaven Sails", "(360) 555-0185"},
       {"Kim Adair", "Gull Harbor Supply", "(206) 555-0161"},  {"Robin Tate", "Eastsound Rigging", "(360) 555-0133"}};
   for (int i = 0; i < 6; ++i) {
-    const int y = table.y + 18 + i * 14;
-    cv.Clip(table.x + 1, y, 80, 14);
-    cv.Text(sans, table.x + 5, y, members[i][0], Black);
-    cv.Clip(table.x + 83, y, 94, 14);
-    cv.Text(sans, table.x + 87, y, members[i][1], Black);
-    cv.Unclip();
-    cv.Text(sans, table.x + 183, y, members[i][2], Black);
+    int x = table.x;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+      cv.Text(sans, x + 5, table.y + 18 + i * 14, members[i][k], Black);
+      x += columns[k].second;
+    }
   }
   // Tabs beneath the table, hanging from its lower edge.
   int tx = table.x + 2;
@@ -716,12 +717,13 @@ std::unique_ptr<Canvas> EmailWindow(const Fonts& f) {
   Ui ui(*c, f);
   Canvas& cv = *c;
   const Font& sans = f.Sans();
-  const Box cl = ui.Window({0, 0, 378, 277}, "Orvel E-mail - cc:Mail Inbox");
-  Toolbar(ui, {cl.x, cl.y, cl.w, 27}, {7, 5, 1, -1, 2, -1, 9});
-  const int top = cl.y + 29, bottom = cl.Bottom();
+  const Box cl = ui.Window({0, 0, 378, 277}, "Orvel - E-mail");
+  ui.MenuBar({cl.x, cl.y, cl.w, 18}, {"&File", "&Edit", "&View", "&Message", "F&older", "W&indow", "&Help"});
+  Toolbar(ui, {cl.x, cl.y + 18, cl.w, 27}, {7, 5, 1, -1, 2, -1, 9});
+  const int top = cl.y + 48, bottom = cl.Bottom();
 
   // The folders of each mail system.
-  const Box tree{cl.x + 2, top, 128, bottom - top - 2};
+  const Box tree{cl.x + 2, top, 104, bottom - top - 2};
   ui.Sunken(tree);
   struct Node {
     int depth;
@@ -749,7 +751,9 @@ std::unique_ptr<Canvas> EmailWindow(const Fonts& f) {
   // The messages in the chosen folder.
   const Box list{tree.Right() + 2, top, cl.Right() - tree.Right() - 2, bottom - top - 2};
   ui.Sunken(list);
-  ui.Header({list.x + 2, list.y + 2, list.w - 4, 16}, {{"From", 92}, {"Date", 48}, {"Subject", 120}});
+  // Each column is wide enough for the longest entry in it, in bold.
+  const std::vector<std::pair<std::string, int>> columns = {{"From", 96}, {"Date", 50}, {"Subject", 0}};
+  ui.Header({list.x + 2, list.y + 2, list.w - 4, 16}, columns);
   struct Message {
     const char* from;
     const char* date;
@@ -769,13 +773,10 @@ std::unique_ptr<Canvas> EmailWindow(const Fonts& f) {
     const Font& font = unread ? f.SansBold() : sans;
     if (i == 0) cv.Fill(list.x + 2, y, list.w - 4, 14, Navy);
     const Colour ink = i == 0 ? White : Black;
-    cv.Clip(list.x + 2, y, 92, 14);
+    const int dateX = list.x + 2 + columns[0].second, subjectX = dateX + columns[1].second;
     cv.Text(font, list.x + 6, y + 1, messages[i].from, ink);
-    cv.Unclip();
-    cv.Text(sans, list.x + 98, y + 1, messages[i].date, ink);
-    cv.Clip(list.x + 142, y, list.Right() - list.x - 144, 14);
-    cv.Text(font, list.x + 146, y + 1, messages[i].subject, ink);
-    cv.Unclip();
+    cv.Text(sans, dateX + 4, y + 1, messages[i].date, ink);
+    cv.Text(font, subjectX + 4, y + 1, messages[i].subject, ink);
     y += 15;
   }
   return c;
