@@ -486,11 +486,11 @@ std::unique_ptr<Canvas> LetterMenuImage(const Fonts& f) { return MenuPicture(f, 
 std::unique_ptr<Canvas> LetterImage(const Fonts& f) {
   auto c = NewCanvas(399, 276, White);
   Canvas& cv = *c;
-  // The page's left and top edges, with the desk showing beyond them.
-  cv.Fill(0, 0, 399, 9, MidGrey);
-  cv.Fill(0, 0, 11, 276, MidGrey);
-  cv.HLine(11, 398, 9, Black);
-  cv.VLine(11, 9, 275, Black);
+  // The page's left and top edges, with a sliver of the desk beyond them.
+  cv.Fill(0, 0, 399, 4, LightGrey);
+  cv.Fill(0, 0, 4, 276, LightGrey);
+  cv.HLine(4, 398, 4, MidGrey);
+  cv.VLine(4, 4, 275, MidGrey);
   const Font& font = f.Large();
   const int x = 40;
   int y = 22;
@@ -786,18 +786,47 @@ std::unique_ptr<Canvas> EmailWindow(const Fonts& f) {
 
 std::unique_ptr<Canvas> HelpMenu(const Fonts& f) { return MenuPicture(f, HelpMenuTitle, kHelpItems, 0); }
 
+// A help book: shut, its cover with the spine down the left and the pages
+// showing along the right and the bottom; open, two printed pages on the
+// spread cover.
 void Book(Canvas& cv, int x, int y, bool open) {
+  const std::vector<std::pair<char, Colour>> key = {
+      {'K', Black}, {'N', Navy}, {'P', Purple}, {'W', White}, {'G', MidGrey}, {'Y', Yellow},
+  };
   if (open) {
-    cv.Fill(x, y + 2, 7, 9, White);
-    cv.Fill(x + 8, y + 2, 7, 9, White);
-    cv.Frame(x, y + 2, 7, 9, Navy);
-    cv.Frame(x + 8, y + 2, 7, 9, Navy);
-    cv.HLine(x, x + 15, y + 11, Navy);
+    cv.Pattern(x, y + 1,
+               {
+                   ".KKKKKK..KKKKKK.",
+                   "KWWWWWWKKWWWWWWK",
+                   "KWGGGGWKKWGGGGWK",
+                   "KWWWWWWKKWWWWWWK",
+                   "KWGGGGWKKWGGGWWK",
+                   "KWWWWWWKKWWWWWWK",
+                   "KWGGGWWKKWGGGGWK",
+                   "KWWWWWWKKWWWWWWK",
+                   "KKKKKKKKKKKKKKKK",
+                   "PPPPPPPPPPPPPPPP",
+                   ".KKKKKKKKKKKKKK.",
+               },
+               key);
   } else {
-    cv.Fill(x + 1, y, 12, 12, Purple);
-    cv.Fill(x + 3, y + 12, 10, 2, White);
-    cv.Frame(x + 1, y, 12, 13, Black);
-    cv.VLine(x + 3, y, y + 12, Black);
+    cv.Pattern(x + 1, y,
+               {
+                   "KKKKKKKKKKKK..",
+                   "KNPPPPPPPPPKK.",
+                   "KNPPPPPPPPPKWK",
+                   "KNPYYYYYYYPKWK",
+                   "KNPPPPPPPPPKWK",
+                   "KNPPPPPPPPPKWK",
+                   "KNPPPPPPPPPKWK",
+                   "KNPPPPPPPPPKWK",
+                   "KNPPPPPPPPPKWK",
+                   "KNPPPPPPPPPKWK",
+                   "KKKKKKKKKKKKWK",
+                   ".KWWWWWWWWWWWK",
+                   "..KKKKKKKKKKKK",
+               },
+               key);
   }
 }
 
@@ -813,7 +842,9 @@ std::unique_ptr<Canvas> HelpTopics(const Fonts& f) {
   cv.VLine(cl.x + 6, page, 290, White);
   cv.VLine(cl.Right() - 7, page + 1, 290, Black);
   cv.Text(sans, cl.x + 14, page + 8, "Click a book, and then click Open. Or click another tab, such as Index.", Black);
-  const Box list{cl.x + 14, page + 28, cl.w - 28, 240};
+  // The list ends above the picture's lower edge, on a whole row; the
+  // dialog's buttons lie below the cut.
+  const Box list{cl.x + 14, page + 28, cl.w - 28, 194};
   ui.Sunken(list);
   struct Entry {
     int depth;
@@ -830,8 +861,7 @@ std::unique_ptr<Canvas> HelpTopics(const Fonts& f) {
                            {0, "Scheduling activities", false},
                            {0, "Writing letters and memos", false},
                            {0, "Printing and reports", false},
-                           {0, "Using e-mail", false},
-                           {0, "Customizing Orvel", false}};
+                           {0, "Using e-mail", false}};
   int y = list.y + 4;
   for (const auto& e : entries) {
     const int x = list.x + 6 + e.depth * 18;
