@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -126,6 +127,26 @@ void Canvas::Fill(int x, int y, int w, int h, pictures::Colour c) {
   Colour(c);
   cairo_rectangle(cr_, x, y, w, h);
   cairo_fill(cr_);
+  PaintOver(std::max(x, clipX_), std::max(y, clipY_), std::min(x + w, clipX_ + clipW_),
+            std::min(y + h, clipY_ + clipH_));
+}
+
+void Canvas::PaintOver(int left, int top, int right, int bottom) {
+  // A text that a menu or a window is drawn over shows only the part that
+  // sticks out beside it, and nothing once it is wholly covered.
+  for (DrawnText& t : texts_) {
+    int l = t.x, tp = t.y, r = t.x + t.w, b = t.y + t.h;
+    if (top <= tp && bottom >= b) {
+      if (left <= l && right > l) l = std::min(right, r);
+      if (left < r && right >= r) r = std::max(left, l);
+    }
+    if (left <= l && right >= r) {
+      if (top <= tp && bottom > tp) tp = std::min(bottom, b);
+      if (top < b && bottom >= b) b = std::max(top, tp);
+    }
+    t = {t.text, l, tp, r - l, b - tp};
+  }
+  std::erase_if(texts_, [](const DrawnText& t) { return t.w <= 0 || t.h <= 0; });
 }
 
 void Canvas::HLine(int x1, int x2, int y, pictures::Colour c) {
@@ -246,6 +267,10 @@ int Canvas::Text(const Font& font, int x, int y, std::string_view text, pictures
     pen += int(g->advance.x >> 6) + (font.Bold() ? 1 : 0);
   }
   MarkDirty();
+  const int left = std::max({x, clipX_, 0}), top = std::max({y, clipY_, 0});
+  const int right = std::min({pen, clipX_ + clipW_, width_});
+  const int bottom = std::min({y + font.Height(), clipY_ + clipH_, height_});
+  if (right > left && bottom > top) texts_.push_back({std::string(text), left, top, right - left, bottom - top});
   return pen - x;
 }
 

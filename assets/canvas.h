@@ -108,6 +108,13 @@ struct Pt {
   double y = 0;
 };
 
+// A text as far as it shows: its cell (the advance by the font's height)
+// within the clip that was in force.
+struct DrawnText {
+  std::string text;
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
 class Canvas {
  public:
   Canvas(int width, int height, Colour ground);
@@ -145,6 +152,10 @@ class Canvas {
   void Clip(int x, int y, int w, int h);
   void Unclip();
 
+  // Every text drawn and not since painted over, so that the places of the
+  // tour's boxes can be checked against what a picture says where.
+  const std::vector<DrawnText>& Texts() const { return texts_; }
+
   // The classic palette index of every pixel, top row first.
   std::vector<std::uint8_t> Indices() const;
   // Another canvas copied in at x, y (for review sheets and the icon).
@@ -156,6 +167,7 @@ class Canvas {
   void Colour(Colour c);
   void Flush();
   void MarkDirty();
+  void PaintOver(int left, int top, int right, int bottom);
   std::uint32_t* Row(int y) const;
 
   int width_ = 0;
@@ -163,6 +175,7 @@ class Canvas {
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;
+  std::vector<DrawnText> texts_;
 };
 
 // Uncompressed Windows bitmap of 4 bits (or 8 bits) per pixel, bottom row first.

@@ -9,6 +9,12 @@
 #include <vector>
 
 #include "canvas.h"
+#include "ui/geometry.h"
+
+namespace ui {
+class Control;
+class Image;
+}  // namespace ui
 
 namespace pictures {
 
@@ -32,6 +38,13 @@ std::vector<std::unique_ptr<Canvas>> DrawIconImages();
 // Every committed file of assets/: the bitmaps and wandrel.ico.
 std::vector<OutputFile> EncodeAssets(const std::vector<Picture>& pictures,
                                      const std::vector<std::unique_ptr<Canvas>>& icon);
+
+// The pixels of a picture panel that one of its controls paints: a shape's
+// border is centred on its outline, so part of it lies outside the place.
+ui::Rect PaintedPlace(const ui::Control& control);
+// Where on the panel a picture's top-left pixel lies: one pixel in where its
+// control draws a border around it.
+ui::Point PictureCorner(const ui::Image& image);
 
 // One PNG per topic screen (and one for the welcome screen and the icon) that
 // shows each view of its picture panel with the information boxes over it.

@@ -1,21 +1,25 @@
 // The committed pictures must be exactly what the tour's windows expect
 // (size, depth, palette, no compression), and drawing them again must give
 // the same bytes, so that nobody edits a picture by hand and loses it on the
-// next redraw.
+// next redraw. The boxes' places are fixed, so the pictures are drawn to fit
+// them: no box may leave part of a text showing beside it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "pictures.h"
+#include "screens/views.h"
 
 namespace {
 
@@ -205,6 +209,91 @@ TEST(Pictures, DrawingAgainGivesTheCommittedBytes) {
     const Bytes committed = ReadFile(kAssets / f.name);
     EXPECT_EQ(committed.size(), f.bytes.size());
     EXPECT_TRUE(committed == f.bytes) << "run the redraw_pictures target and commit the result";
+  }
+}
+
+// The check below trusts the canvas to know how much of each text shows:
+// the clip in force cuts it, paint over one end shortens it, paint over all
+// of it removes it, and a speck of paint inside it changes nothing.
+TEST(Pictures, CanvasRecordsEachTextAsFarAsItShows) {
+  const pictures::Fonts fonts(WANDREL_FONTS_DIR);
+  const pictures::Font& sans = fonts.Sans();
+  const int w = sans.Width("Orvel"), h = sans.Height();
+  pictures::Canvas c(300, 100, pictures::LightGrey);
+  c.Text(sans, 10, 10, "whole", pictures::Black);
+  c.Clip(0, 0, 300, 35);
+  c.Text(sans, 10, 30, "clipped", pictures::Black);
+  c.Unclip();
+  c.Text(sans, 10, 60, "Orvel", pictures::Black);
+  c.Fill(20, 55, 40, h + 10, pictures::LightGrey);
+  c.Text(sans, 100, 10, "covered", pictures::Black);
+  c.Fill(95, 5, 100, h + 10, pictures::White);
+  c.Text(sans, 200, 60, "Orvel", pictures::Black);
+  c.Fill(205, 65, 2, 2, pictures::Red);
+  std::vector<std::pair<std::string, ui::Rect>> shown;
+  for (const pictures::DrawnText& t : c.Texts()) shown.push_back({t.text, {t.x, t.y, t.w, t.h}});
+  const std::vector<std::pair<std::string, ui::Rect>> expected = {{"whole", {10, 10, sans.Width("whole"), h}},
+                                                                  {"clipped", {10, 30, sans.Width("clipped"), 5}},
+                                                                  {"Orvel", {10, 60, 10, h}},
+                                                                  {"Orvel", {200, 60, w, h}}};
+  EXPECT_EQ(shown, expected);
+}
+
+ui::Rect Union(const std::optional<ui::Rect>& a, const ui::Rect& b) {
+  if (!a) return b;
+  const int left = std::min(a->left, b.left), top = std::min(a->top, b.top);
+  return {left, top, std::max(a->Right(), b.Right()) - left, std::max(a->Bottom(), b.Bottom()) - top};
+}
+
+bool Overlap(const ui::Rect& a, const ui::Rect& b) {
+  return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
+}
+
+bool Within(const ui::Rect& inner, const ui::Rect& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.Right() <= outer.Right() &&
+         inner.Bottom() <= outer.Bottom();
+}
+
+// Every view of every screen, each picture it shows and each box over it,
+// as the screens' own descriptions place them: a text of the picture lies
+// either wholly clear of the box (frame and shadow with their borders) or
+// wholly beneath it.
+TEST(Pictures, NoBoxEdgeCutsThroughAText) {
+  const pictures::Fonts fonts(WANDREL_FONTS_DIR);
+  const auto drawn = pictures::DrawPictures(fonts);
+  std::map<std::string, const pictures::Canvas*> byName;
+  for (const auto& p : drawn) byName[p.name] = p.canvas.get();
+  for (const screens::TopicInfo& topic : screens::Topics) {
+    screens::VisitViews(topic.topic, [&](const screens::TopicScreen& screen, const screens::DetailView* detail) {
+      SCOPED_TRACE(std::string(topic.screen) + " " + (detail ? detail->value : "overview"));
+      std::vector<std::pair<std::string, ui::Rect>> boxes;
+      for (const screens::Box& box : screen.Description().boxes) {
+        std::optional<ui::Rect> outer;
+        for (const std::string& part : {box.label, box.frame, box.shadow}) {
+          const ui::Control& control = screen.Named(part);
+          if (control.Visible()) outer = Union(outer, pictures::PaintedPlace(control));
+        }
+        if (outer) boxes.push_back({box.label, *outer});
+      }
+      EXPECT_FALSE(boxes.empty());
+      bool textsSeen = false;
+      for (const auto& child : screen.PicturePanel.Children()) {
+        if (!child->Visible() || child->GetKind() != ui::Control::Kind::Image) continue;
+        const auto& image = static_cast<const ui::Image&>(*child);
+        const ui::Point corner = pictures::PictureCorner(image);
+        for (const pictures::DrawnText& t : byName.at(image.Picture())->Texts()) {
+          textsSeen = true;
+          const ui::Rect text{corner.x + t.x, corner.y + t.y, t.w, t.h};
+          for (const auto& [label, outer] : boxes) {
+            if (Overlap(text, outer) && !Within(text, outer)) {
+              ADD_FAILURE() << image.Picture() << ": \"" << t.text << "\" at " << text << " is cut by the edge of "
+                            << label << "'s box at " << outer;
+            }
+          }
+        }
+      }
+      EXPECT_TRUE(textsSeen) << "the drawing recorded no text";
+    });
   }
 }
 

@@ -30,9 +30,12 @@ Colour ColourOf(ui::Color c) {
   return c == ui::colors::PaleYellow ? PaleYellow : Black;
 }
 
+// Of a border centred on the outline, the pixels that lie outside it.
+int OutsideOutline(int borderWidth) { return borderWidth / 2; }
+
 // A shape's border of width w, centred on the rectangle's outline.
 void ShapeBorder(Canvas& c, Box r, int w, Colour colour) {
-  const int out = w / 2;
+  const int out = OutsideOutline(w);
   for (int k = 0; k < w; ++k) {
     const int d = k - out;
     c.Frame(r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d, colour);
@@ -60,12 +63,9 @@ void DrawPanel(Canvas& sheet, const Fonts& f, int ox, int oy, const screens::Top
       case ui::Control::Kind::Image: {
         const auto& image = static_cast<const ui::Image&>(control);
         const Picture& p = *byName.at(image.Picture());
-        if (image.GetBorder() == ui::Image::Border::FlatLine) {
-          sheet.Frame(b.x, b.y, b.w, b.h, Black);
-          sheet.Paste(*p.canvas, b.x + 1, b.y + 1, *p.palette);
-        } else {
-          sheet.Paste(*p.canvas, b.x, b.y, *p.palette);
-        }
+        if (image.GetBorder() == ui::Image::Border::FlatLine) sheet.Frame(b.x, b.y, b.w, b.h, Black);
+        const ui::Point corner = PictureCorner(image);
+        sheet.Paste(*p.canvas, ox + corner.x, oy + corner.y, *p.palette);
         break;
       }
       case ui::Control::Kind::Shape: {
@@ -97,6 +97,19 @@ void DrawPanel(Canvas& sheet, const Fonts& f, int ox, int oy, const screens::Top
 }
 
 }  // namespace
+
+ui::Rect PaintedPlace(const ui::Control& control) {
+  const ui::Rect r = Units.ToPixels(control.Place());
+  if (control.GetKind() != ui::Control::Kind::Shape) return r;
+  const int out = OutsideOutline(static_cast<const ui::Shape&>(control).GetStyle().borderWidth);
+  return {r.left - out, r.top - out, r.width + 2 * out, r.height + 2 * out};
+}
+
+ui::Point PictureCorner(const ui::Image& image) {
+  const ui::Rect r = Units.ToPixels(image.Place());
+  const int in = image.GetBorder() == ui::Image::Border::FlatLine ? 1 : 0;
+  return {r.left + in, r.top + in};
+}
 
 std::vector<OutputFile> DrawReviewSheets(const Fonts& f, const std::vector<Picture>& pictures,
                                          const std::vector<std::unique_ptr<Canvas>>& icon) {
