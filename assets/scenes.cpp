@@ -3,6 +3,7 @@
 // contact runs through all of them.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,16 +179,19 @@ void StatusBar(Ui& ui, Box b, const std::vector<std::pair<std::string, int>>& pa
   }
 }
 
-void Toolbar(Ui& ui, Box b, const std::vector<int>& glyphs) {
+// A gap of 6 pixels between groups of buttons.
+constexpr std::optional<Ui::Glyph> Gap;
+
+void Toolbar(Ui& ui, Box b, const std::vector<std::optional<Ui::Glyph>>& glyphs) {
   ui.c.HLine(b.x, b.Right() - 1, b.y, MidGrey);
   ui.c.HLine(b.x, b.Right() - 1, b.y + 1, White);
   int x = b.x + 4;
-  for (std::size_t i = 0; i < glyphs.size(); ++i) {
-    if (glyphs[i] < 0) {
+  for (const auto& glyph : glyphs) {
+    if (!glyph) {
       x += 6;
       continue;
     }
-    ui.ToolButton({x, b.y + 3, 23, 22}, glyphs[i]);
+    ui.ToolButton({x, b.y + 3, 23, 22}, *glyph);
     x += 23;
   }
 }
@@ -719,7 +723,8 @@ std::unique_ptr<Canvas> EmailWindow(const Fonts& f) {
   const Font& sans = f.Sans();
   const Box cl = ui.Window({0, 0, 378, 277}, "Orvel - E-mail");
   ui.MenuBar({cl.x, cl.y, cl.w, 18}, {"&File", "&Edit", "&View", "&Message", "F&older", "W&indow", "&Help"});
-  Toolbar(ui, {cl.x, cl.y + 18, cl.w, 27}, {7, 5, 1, -1, 2, -1, 9});
+  using G = Ui::Glyph;
+  Toolbar(ui, {cl.x, cl.y + 18, cl.w, 27}, {G::Envelope, G::Letter, G::Folder, Gap, G::Printer, Gap, G::Help});
   const int top = cl.y + 48, bottom = cl.Bottom();
 
   // The folders of each mail system.

@@ -303,17 +303,6 @@ void Ui::ScrollV(Box b, double thumbAt, double thumbSize) {
   Raised({b.x, b.y + 16 + int((track - th) * thumbAt), b.w, th});
 }
 
-void Ui::ScrollH(Box b, double thumbAt, double thumbSize) {
-  c.Dither(b.x, b.y, b.w, b.h, LightGrey, White);
-  Raised({b.x, b.y, 16, b.h});
-  ArrowGlyph(b.x + 6, b.y + b.h / 2 - 1, 2, Black);
-  Raised({b.Right() - 16, b.y, 16, b.h});
-  ArrowGlyph(b.Right() - 10, b.y + b.h / 2 - 1, 3, Black);
-  const int track = b.w - 32;
-  const int tw = std::max(8, int(track * thumbSize));
-  Raised({b.x + 16 + int((track - tw) * thumbAt), b.y, tw, b.h});
-}
-
 void Ui::Tabs(int x, int y, const std::vector<std::string>& names, int front, int pageRight) {
   // y is the top of the page's upper edge; tabs stand on it.
   int tx = x;
@@ -361,64 +350,34 @@ void Ui::Header(Box b, const std::vector<std::pair<std::string, int>>& columns) 
   }
 }
 
-void Ui::ToolButton(Box b, int glyph) {
+void Ui::ToolButton(Box b, Glyph glyph) {
   Raised(b);
   const int x = b.x + (b.w - 16) / 2, y = b.y + (b.h - 16) / 2;
   switch (glyph) {
-    case 0:  // a new card
-      c.Fill(x + 2, y + 3, 12, 10, White);
-      c.Frame(x + 2, y + 3, 12, 10, Black);
-      c.HLine(x + 4, x + 11, y + 6, Navy);
-      c.HLine(x + 4, x + 9, y + 9, Navy);
-      c.Fill(x + 10, y + 1, 5, 2, Yellow);
-      break;
-    case 1:  // an open folder
+    case Glyph::Folder:  // open
       c.Fill(x + 1, y + 4, 13, 10, Olive);
       c.Fill(x + 2, y + 6, 12, 7, Yellow);
       c.Frame(x + 1, y + 4, 14, 10, Black);
       break;
-    case 2:  // a printer
+    case Glyph::Printer:
       c.Fill(x + 4, y + 1, 8, 6, White);
       c.Frame(x + 4, y + 1, 8, 6, Black);
       c.Fill(x + 1, y + 7, 14, 6, LightGrey);
       c.Frame(x + 1, y + 7, 14, 6, Black);
       c.HLine(x + 3, x + 5, y + 9, Green);
       break;
-    case 3:  // a telephone
-      c.Fill(x + 2, y + 4, 12, 3, Black);
-      c.Fill(x + 4, y + 7, 8, 7, Black);
-      c.Fill(x + 6, y + 9, 4, 3, White);
-      break;
-    case 4:  // a calendar page
-      c.Fill(x + 2, y + 2, 12, 12, White);
-      c.Frame(x + 2, y + 2, 12, 12, Black);
-      c.Fill(x + 3, y + 3, 10, 3, Red);
-      for (int k = 0; k < 3; ++k) c.HLine(x + 4, x + 11, y + 8 + 2 * k, MidGrey);
-      break;
-    case 5:  // a letter
+    case Glyph::Letter:
       c.Fill(x + 3, y + 1, 10, 14, White);
       c.Frame(x + 3, y + 1, 10, 14, Black);
       for (int k = 0; k < 4; ++k) c.HLine(x + 5, x + 10, y + 4 + 3 * k, Black);
       break;
-    case 6:  // a magnifier
-      c.Ellipse(x + 6.5, y + 6.5, 4.5, 4.5, Black);
-      c.Ellipse(x + 6.5, y + 6.5, 3.0, 3.0, Cyan);
-      c.Line(x + 10, y + 10, x + 14, y + 14, Black);
-      c.Line(x + 10, y + 11, x + 13, y + 14, Black);
-      break;
-    case 7:  // an envelope
+    case Glyph::Envelope:
       c.Fill(x + 1, y + 4, 14, 9, White);
       c.Frame(x + 1, y + 4, 14, 9, Black);
       c.Line(x + 1, y + 4, x + 8, y + 9, Black);
       c.Line(x + 14, y + 4, x + 8, y + 9, Black);
       break;
-    case 8:  // a group of heads
-      c.Ellipse(x + 5, y + 5, 2.5, 2.5, Teal);
-      c.Ellipse(x + 11, y + 5, 2.5, 2.5, Purple);
-      c.Fill(x + 2, y + 9, 6, 5, Teal);
-      c.Fill(x + 8, y + 9, 6, 5, Purple);
-      break;
-    default:  // a question mark
+    case Glyph::Help:  // a question mark
       c.Text(f.SansBold(), x + 4, y + 1, "?", Navy);
       break;
   }

@@ -63,12 +63,12 @@ class Ui {
   void Radio(int x, int y, std::string_view text, bool chosen);
   void GroupBox(Box b, std::string_view caption);
   void ScrollV(Box b, double thumbAt = 0.0, double thumbSize = 0.3);
-  void ScrollH(Box b, double thumbAt = 0.0, double thumbSize = 0.3);
   void ArrowGlyph(int cx, int cy, int dir, Colour c);  // 0 up, 1 down, 2 left, 3 right
   // Tabs along a line at y; returns the rectangle of the front tab's page.
   void Tabs(int x, int y, const std::vector<std::string>& names, int front, int pageRight);
   void Header(Box b, const std::vector<std::pair<std::string, int>>& columns);
-  void ToolButton(Box b, int glyph);
+  enum class Glyph { Folder, Printer, Letter, Envelope, Help };
+  void ToolButton(Box b, Glyph glyph);
   void Pointer(int x, int y);  // the arrow, tip at x, y
   void Caret(int x, int y, int h);
   // A dialog's static text, its access key marked with '&'.
