@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/text.h"
+
 namespace pictures {
 
 namespace {
@@ -23,24 +25,9 @@ std::pair<std::string, int> Accel(std::string_view text) {
 }  // namespace
 
 std::vector<std::string> WrapWords(const Font& font, std::string_view text, int width) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t j = text.find(' ', i);
-    if (j == std::string_view::npos) j = text.size();
-    const std::string word(text.substr(i, j - i));
-    const std::string candidate = line.empty() ? word : line + " " + word;
-    if (!line.empty() && font.Width(candidate) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = candidate;
-    }
-    i = j + 1;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
+  // As the program's labels break their lines, so that the review sheets
+  // show the boxes' texts as the tour does.
+  return ui::WrapWords(text, width, [&font](std::string_view line) { return font.Width(line); });
 }
 
 int Ui::Wrapped(const Font& font, Box b, std::string_view text, Colour colour, int lineHeight) {
