@@ -122,4 +122,18 @@ void Container::ClickAt(Point p) {
   MouseUp(p);
 }
 
+void Container::MouseDoubleClick(Point p) {
+  MouseDown(p);
+  if (pressed_ && pressed_->GetKind() == Control::Kind::Button) return;
+  CancelPress();
+}
+
+const Control* Container::WindowAt(Point p) const {
+  const Control* hit = HitTest(p);
+  if (!hit || hit->Windowed()) return hit;
+  // Labels and pictures are drawn by the window of the container they lie on.
+  Container* drawnBy = hit->Parent();
+  return drawnBy == this ? nullptr : drawnBy->AsControl();
+}
+
 }  // namespace ui

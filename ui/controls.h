@@ -188,6 +188,15 @@ class Container {
   void MouseUp(Point p);
   // Both at one point, as a plain click.
   void ClickAt(Point p);
+  // The second press of a double-click, which the platform reports only when
+  // both presses land in one window. A push button takes it as one more
+  // press; a label, picture or panel has a double-click event instead, which
+  // nothing here handles, so the release that follows is no click.
+  void MouseDoubleClick(Point p);
+
+  // The push button or panel whose window a point lands on; null for this
+  // container's own window.
+  const Control* WindowAt(Point p) const;
 
   // A press that ends somewhere else than where it began is no click.
   void CancelPress() {

@@ -45,9 +45,19 @@ class HeadlessHost : public Host {
   // A mouse click at the centre of a control.
   bool Click(Control& control);
   bool ClickAt(Form& form, Point clientTwips);
+  // Two quick clicks at one spot of the display. The second press lands in
+  // whatever window lies there after the first click; only in the window of
+  // the first press is it a double-click.
+  bool DoubleClick(Control& control);
+  bool DoubleClickAt(Form& form, Point clientTwips);
   bool Key(int key, int shift = 0);
 
  private:
+  // The window whose client area lies on top at a point of a form's client
+  // area (the form itself, or one shown over it since), and the point in its
+  // own client area. Null where none does, or where a frame lies on top.
+  Form* FormAt(const Form& form, Point clientTwips, Point& at) const;
+
   std::vector<Form*> shown_;  // oldest first
   std::vector<Message> messages_;
   bool ended_ = false;

@@ -25,6 +25,7 @@ LRESULT ContainerWindow::HandleContainerMessage(HWND window, UINT message, WPARA
     case WM_PAINT: return OnPaint(window);
     case WM_PRINTCLIENT: return OnPrintClient(window, reinterpret_cast<HDC>(wParam));
     case WM_LBUTTONDOWN: return OnLButtonDown(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_LBUTTONDBLCLK: return OnLButtonDblClk(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_LBUTTONUP: return OnLButtonUp(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_SETCURSOR: return OnSetCursor(window, reinterpret_cast<HWND>(wParam), LOWORD(lParam), wParam, lParam);
     case WM_COMMAND: return OnCommand(window, reinterpret_cast<HWND>(lParam), HIWORD(wParam), wParam, lParam);
@@ -77,6 +78,13 @@ LRESULT ContainerWindow::OnLButtonDown(HWND window, POINT p) {
   return 0;
 }
 
+LRESULT ContainerWindow::OnLButtonDblClk(HWND window, POINT p) {
+  // Comes in place of the second WM_LBUTTONDOWN; its release still follows.
+  SetCapture(window);
+  model_.MouseDoubleClick(ToTwips(p));
+  return 0;
+}
+
 LRESULT ContainerWindow::OnLButtonUp(HWND window, POINT p) {
   ReleaseCapture();
   // With the capture a release anywhere arrives here; one over another window,
@@ -119,6 +127,9 @@ LRESULT ContainerWindow::OnCommand(HWND window, HWND control, UINT code, WPARAM 
 
 bool PanelWindow::RegisterPanelClass(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
+  // The second press of a double-click then comes as WM_LBUTTONDBLCLK, which
+  // the runtime takes as a double-click on what lies there, not as a click.
+  windowClass.style = CS_DBLCLKS;
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   return Register(windowClass);
@@ -148,11 +159,27 @@ void PanelWindow::PaintBackground(Painter& painter, SIZE size) {
 
 bool FormWindow::RegisterFormClass(HINSTANCE instance, HICON bigIcon, HICON smallIcon) {
   WNDCLASSEXW windowClass{};
+  // As on a panel: a double-click on a label or picture is one click.
+  windowClass.style = CS_DBLCLKS;
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hIcon = bigIcon;
   windowClass.hIconSm = smallIcon;
   return Register(windowClass);
+}
+
+bool FormWindow::RegisterButtonClass(HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  if (!GetClassInfoExW(nullptr, L"BUTTON", &windowClass)) return false;
+  // A BS_NOTIFY button (see CreateButton) turns the second press of a
+  // double-click into BN_DOUBLECLICKED and no click. Without CS_DBLCLKS that
+  // press is a press like the first, and a click once released on the button,
+  // as on a button that does not notify.
+  windowClass.style &= ~UINT(CS_DBLCLKS);
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = ButtonClassName;
+  return RegisterClassExW(&windowClass) != 0;
 }
 
 FormWindow::FormWindow(ui::Form& form, const WindowContext& context) : ContainerWindow(form, context), form_(form) {}
@@ -203,7 +230,7 @@ HWND FormWindow::CreateButton(ui::Button& button, HWND parent) {
   style |= &button == form_.DefaultButton() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
   if (button.Visible()) style |= WS_VISIBLE;
   const ui::Rect place = Context().units.ToPixels(button.Place());
-  HWND window = CreateWindowExW(0, L"BUTTON", Widen(button.Caption()).c_str(), style, place.left, place.top,
+  HWND window = CreateWindowExW(0, ButtonClassName, Widen(button.Caption()).c_str(), style, place.left, place.top,
                                 place.width, place.height, parent, nullptr, Context().instance, nullptr);
   if (!window) return nullptr;
   HFONT font = Context().gdi->FontFor(button.GetFont());

@@ -57,6 +57,7 @@ class ContainerWindow {
   LRESULT OnPaint(HWND window);
   LRESULT OnPrintClient(HWND window, HDC target);
   LRESULT OnLButtonDown(HWND window, POINT p);
+  LRESULT OnLButtonDblClk(HWND window, POINT p);
   LRESULT OnLButtonUp(HWND window, POINT p);
   LRESULT OnSetCursor(HWND window, HWND under, UINT hitTest, WPARAM wParam, LPARAM lParam);
   LRESULT OnCommand(HWND window, HWND control, UINT code, WPARAM wParam, LPARAM lParam);
@@ -95,6 +96,9 @@ class FormWindow : public BaseWindow<FormWindow>, public ContainerWindow {
  public:
   static constexpr const wchar_t* ClassName = L"WandrelForm";
   static bool RegisterFormClass(HINSTANCE instance, HICON bigIcon, HICON smallIcon);
+  // The system's push button under another name, for the tour's buttons.
+  static constexpr const wchar_t* ButtonClassName = L"WandrelButton";
+  static bool RegisterButtonClass(HINSTANCE instance);
 
   FormWindow(ui::Form& form, const WindowContext& context);
   ~FormWindow() override { Destroy(); }

@@ -37,6 +37,7 @@ Win32Host::Win32Host(std::string argumentText, HINSTANCE instance)
   FormWindow::RegisterFormClass(instance, ProgramIcon(instance, SM_CXICON, SM_CYICON),
                                 ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON));
   PanelWindow::RegisterPanelClass(instance);
+  FormWindow::RegisterButtonClass(instance);
 }
 
 Win32Host::~Win32Host() = default;

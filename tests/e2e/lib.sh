@@ -311,6 +311,9 @@ e2e_rect_px() {
 # Clicks at a screen point / at a point of a window's client area.
 e2e_click() { xdotool mousemove --sync "$1" "$2" click 1; }
 e2e_click_client() { e2e_click $((E2E_CLIENT_X + $1)) $((E2E_CLIENT_Y + $2)); }
+# Double-clicks at a screen point: two clicks 80 ms apart, well within the
+# double-click time (500 ms unless the user changed it).
+e2e_double_click() { xdotool mousemove --sync "$1" "$2" click --repeat 2 --delay 80 1; }
 
 # Drags with the left button held from one screen point to another, in
 # small steps as a hand would: Wine starts moving a window by its title bar

@@ -132,15 +132,20 @@ note_evidence() {
   failed_before=$E2E_FAILURES
 }
 
-# Clicks a client point and waits for the screen to change; SHOT is then
-# the new screenshot.
+# Clicks a client point, or double-clicks it with "double" as the fourth
+# argument, and waits for the screen to change; SHOT is then the new
+# screenshot.
 click() {
-  local x=$1 y=$2 what=$3 before="$E2E_TMP/before.png"
+  local x=$1 y=$2 what=$3 how=${4:-single} before="$E2E_TMP/before.png"
   note_evidence
   STEP=$((STEP + 1))
   SHOT="$E2E_TMP/step-$STEP.png"
   e2e_shot "$before"
-  e2e_click_client "$x" "$y"
+  if [ "$how" = double ]; then
+    e2e_double_click $((E2E_CLIENT_X + x)) $((E2E_CLIENT_Y + y))
+  else
+    e2e_click_client "$x" "$y"
+  fi
   e2e_wait_change "$before" 10 || e2e_fail "$what: nothing changed on the screen"
   e2e_shot "$SHOT"
 }

@@ -124,6 +124,10 @@ struct Session {
 Point OnFrame(const ui::Shape& frame) { return {frame.Place().left + 5, frame.Place().top + 5}; }
 // Inside a box's shadow, beyond its frame.
 Point OnShadow(const ui::Shape& shadow) { return {shadow.Place().Right() - 5, shadow.Place().Bottom() - 5}; }
+// The middle of a control on the panel.
+Point Centre(const ui::Control& c) {
+  return {c.Place().left + c.Place().width / 2, c.Place().top + c.Place().height / 2};
+}
 // Clear of every box: on the pictures, and on the bare panel left of them.
 constexpr Point OnPicture{300, 800};
 constexpr Point OnBarePanel{40, 3000};
@@ -214,6 +218,35 @@ TEST(Contacts, EachBoxOpensItsOwnDetailViewAndEveryWayBackReturns) {
       // Back in the overview the same box opens its view again.
       r.Click(box.overviewLabel);
       EXPECT_EQ(r.Now(), r.Expect(*box.set, DetailStatus, 9615, box.value));
+    }
+  }
+}
+
+// A double-click is one click followed by a double-click event that nothing
+// handles. Taken as two clicks, each of these would undo or redo the first:
+// the second press lands on something that takes a click in the new view.
+TEST(Contacts, ADoubleClickOnAnOverviewBoxLeavesItsDetailViewOpen) {
+  for (const Box& box : Boxes) {
+    SCOPED_TRACE(box.overviewLabel);
+    Session r;
+    ui::Control& label = *r.f->PicturePanel.Find(box.overviewLabel);
+    ASSERT_TRUE(r.host.DoubleClick(label));
+    EXPECT_EQ(r.Now(), r.Expect(*box.set, DetailStatus, 9600, box.value));
+    const std::string under = r.Under(Centre(label));
+    EXPECT_TRUE(under == box.picture || under == box.label) << under << " would have gone back on a second click";
+  }
+}
+
+TEST(Contacts, ADoubleClickInADetailViewGoesBackOnce) {
+  for (const Box& open : Boxes) {
+    // Over each overview box's text, which a second click would open again.
+    for (const Box& beneath : Boxes) {
+      SCOPED_TRACE(std::string(open.value) + " over " + beneath.overviewLabel);
+      Session r;
+      r.Click(open.overviewLabel);
+      const Point centre = Centre(*r.f->PicturePanel.Find(beneath.overviewLabel));
+      ASSERT_TRUE(r.host.DoubleClickAt(*r.f, r.InForm(centre)));
+      EXPECT_EQ(r.Now(), r.Expect(OverviewSet, BackStatus, 9615, "GetContactsPanel"));
     }
   }
 }

@@ -106,6 +106,58 @@ TEST_F(Fixture, ClickNeedsPressAndReleaseOnOneControl) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"BoxLabel", "Panel"}));
 }
 
+TEST_F(Fixture, ADoubleClickIsOneClickExceptOnAPushButton) {
+  form.Show();
+  struct Case {
+    Point at;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {{850, 350}, {"BoxLabel"}},  // a label
+      {{750, 250}, {"Picture"}},   // a picture, through the frame shape over it
+      {{2500, 1800}, {"Panel"}},   // the bare panel
+      {{200, 1100}, {}},           // a label without a handler
+      {{50, 50}, {}},              // the window's own area
+      {{600, 200}, {"Ok", "Ok"}},  // a push button takes each press
+  };
+  for (const auto& c : cases) {
+    clicks.clear();
+    EXPECT_TRUE(host.DoubleClickAt(form, c.at));
+    EXPECT_EQ(clicks, c.expected) << "at " << c.at;
+  }
+}
+
+TEST(DoubleClick, TheSecondPressIsADoubleClickOnlyInTheWindowOfTheFirst) {
+  ui::HeadlessHost host;
+  Form first(host, "First", Window({3000, 2000}, {1500, 1500}));
+  Form second(host, "Second", Window({3000, 2000}, {1500, 1500}));
+  Label& away = first.Add<Label>("Away", Rect{0, 0, 600, 300}, true, "", Label::Style{});
+  Panel& panel = first.Add<Panel>("Panel", Rect{1000, 0, 2000, 2000}, true);
+  Label& onPanel = panel.Add<Label>("OnPanel", Rect{0, 0, 600, 300}, true, "", Label::Style{});
+  Label& beneath = first.Add<Label>("Beneath", Rect{1000, 0, 600, 300}, true, "", Label::Style{});
+  Label& there = second.Add<Label>("There", Rect{0, 0, 600, 300}, true, "", Label::Style{});
+  std::vector<std::string> clicks;
+  away.OnClick = [&] {
+    clicks.push_back("Away");
+    second.Show();
+    first.Hide();
+  };
+  onPanel.OnClick = [&] {
+    clicks.push_back("OnPanel");
+    panel.Hide();
+  };
+  beneath.OnClick = [&] { clicks.push_back("Beneath"); };
+  there.OnClick = [&] { clicks.push_back("There"); };
+
+  first.Show();
+  host.DoubleClick(onPanel);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"OnPanel", "Beneath"}))
+      << "with the panel gone the second press lands in the window's own area: a plain press";
+  clicks.clear();
+  host.DoubleClick(away);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Away", "There"}))
+      << "the window shown in its place at the first click takes the second press as a plain one";
+}
+
 TEST_F(Fixture, ClickingAButtonMovesTheFocusToIt) {
   form.Show();
   EXPECT_EQ(form.Focused(), &ok) << "the first of the tab order takes the focus when first shown";
