@@ -71,6 +71,12 @@ void Button::Click() {
   Control::Click();
 }
 
+void Button::SetPushed(bool pushed) {
+  if (pushed_ == pushed) return;
+  pushed_ = pushed;
+  Changed();
+}
+
 void Container::Adopt(std::unique_ptr<Control> control) {
   control->parent_ = this;
   children_.push_back(std::move(control));

@@ -151,10 +151,16 @@ class Button : public Control {
   void SetFocus();
   // A mouse click: the button takes the focus, then acts.
   void Click() override;
+  // Drawn pushed in: Space is held down on it.
+  bool Pushed() const { return pushed_; }
 
  private:
+  friend class Form;
+  void SetPushed(bool pushed);
+
   std::string caption_;
   Font font_;
+  bool pushed_ = false;
 };
 
 class Container {

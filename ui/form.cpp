@@ -71,14 +71,23 @@ void Form::Show() {
 
 void Form::Hide() {
   if (!visible_) return;
+  CancelKeyPress();
   visible_ = false;
   Notify(FormChange::Hidden);
 }
 
 void Form::SetFocus(Button& button) {
   if (focused_ == &button) return;
+  CancelKeyPress();
   focused_ = &button;
   Notify(FormChange::Focus);
+}
+
+void Form::CancelKeyPress() {
+  if (!pushedBySpace_) return;
+  Button* button = pushedBySpace_;
+  pushedBySpace_ = nullptr;
+  button->SetPushed(false);
 }
 
 void Form::Notify(FormChange change) { host_.FormChanged(*this, change); }
@@ -119,11 +128,26 @@ bool Form::KeyDown(int key, int shift) {
     if (target) target->Control::Click();
     return target != nullptr;
   }
-  if (key == keys::Space && plain && focused_) {
-    focused_->Control::Click();
+  // Shift and Ctrl leave Space as it is; with Alt it opens the window menu.
+  if (key == keys::Space && !(shift & shift::Alt) && focused_ && focused_->Showing()) {
+    // The button acts when the key comes up, not on every repeat.
+    pushedBySpace_ = focused_;
+    focused_->SetPushed(true);
+    return true;
+  }
+  if (key == keys::Escape && pushedBySpace_) {
+    CancelKeyPress();
     return true;
   }
   return false;
+}
+
+bool Form::KeyUp(int key) {
+  if (key != keys::Space || !pushedBySpace_) return false;
+  Button* button = pushedBySpace_;
+  CancelKeyPress();
+  if (button->Showing()) button->Control::Click();
+  return true;
 }
 
 }  // namespace ui

@@ -64,10 +64,17 @@ class Form : public Container {
 
   // A key pressed while this form is active. With key preview the form's own
   // handler sees it first; then Tab moves the focus, Enter presses the focused
-  // button (else the default one) and Space the focused one. Returns whether
-  // the key was used, so that a host can hand any other key to the control.
+  // button (else the default one) and Space pushes the focused one in. Returns
+  // whether the key was used, so that a host can hand any other key to the
+  // control. A held key comes again and again, as the keyboard repeats it.
   bool KeyDown(int key, int shift);
   KeyHandler OnKeyDown;
+  // A key released while this form is active: Space releases the button it
+  // pushed in, which then acts, once however long the key was held.
+  bool KeyUp(int key);
+  // Lets go of a button that Space holds without pressing it: the keyboard
+  // went elsewhere. Moving the focus, Esc and hiding the form do this too.
+  void CancelKeyPress();
 
   // The user asked the window to close (its close box, the window menu's
   // Close, Alt+F4). The window itself never closes on its own.
@@ -94,6 +101,7 @@ class Form : public Container {
   float width_;
   bool visible_ = false;
   Button* focused_ = nullptr;
+  Button* pushedBySpace_ = nullptr;
   Button* defaultButton_ = nullptr;
   std::vector<Button*> tabOrder_;
 };

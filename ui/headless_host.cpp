@@ -80,9 +80,22 @@ Form* HeadlessHost::FormAt(const Form& form, Point clientTwips, Point& at) const
 }
 
 bool HeadlessHost::Key(int key, int shift) {
+  if (!KeyDown(key, shift)) return false;
+  KeyUp(key);
+  return true;
+}
+
+bool HeadlessHost::KeyDown(int key, int shift) {
   Form* form = Active();
   if (ended_ || !form) return false;
   form->KeyDown(key, shift);
+  return true;
+}
+
+bool HeadlessHost::KeyUp(int key) {
+  Form* form = Active();
+  if (ended_ || !form) return false;
+  form->KeyUp(key);
   return true;
 }
 

@@ -50,7 +50,11 @@ class HeadlessHost : public Host {
   // the first press is it a double-click.
   bool DoubleClick(Control& control);
   bool DoubleClickAt(Form& form, Point clientTwips);
+  // A key pressed and released; or only pressed (held, it comes again as the
+  // keyboard repeats it), or only released. Each goes to the active window.
   bool Key(int key, int shift = 0);
+  bool KeyDown(int key, int shift = 0);
+  bool KeyUp(int key);
 
  private:
   // The window whose client area lies on top at a point of a form's client

@@ -10,6 +10,13 @@ namespace {
 
 RECT ToRect(const ui::Rect& r) { return {r.left, r.top, r.Right(), r.Bottom()}; }
 
+// Space is the runtime's, so the button never sees it: it is told to look
+// pushed in while the key holds it, as it does by itself under the mouse.
+void ShowPushed(HWND window, const ui::Button& button) {
+  const bool drawnPushed = (SendMessageW(window, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+  if (drawnPushed != button.Pushed()) SendMessageW(window, BM_SETSTATE, button.Pushed(), 0);
+}
+
 bool AsksForHelpPointer(const ui::Control* control) {
   if (!control || control->GetKind() != ui::Control::Kind::Label) return false;
   return static_cast<const ui::Label*>(control)->GetStyle().pointer == ui::MousePointer::ArrowQuestion;
@@ -119,6 +126,9 @@ LRESULT ContainerWindow::OnCommand(HWND window, HWND control, UINT code, WPARAM 
   // The mouse gives a button the focus as soon as it is pressed on it, before
   // any click; the runtime hears of it so that its focus stays the one seen.
   if (code == BN_SETFOCUS) button.SetFocus();
+  // Focus taken by another program, or by a window of the system, lets go of
+  // a press that Space began.
+  if (code == BN_KILLFOCUS) button.OwnerForm()->CancelKeyPress();
   if (code == BN_CLICKED) button.Click();
   return 0;
 }
@@ -280,7 +290,9 @@ void FormWindow::FormChanged(ui::FormChange change) {
 void FormWindow::ControlChanged(const ui::Control& control) {
   if (control.Windowed()) {
     const auto it = controlWindows_.find(&control);
-    if (it != controlWindows_.end()) ShowWindow(it->second, control.Visible() ? SW_SHOWNA : SW_HIDE);
+    if (it == controlWindows_.end()) return;
+    ShowWindow(it->second, control.Visible() ? SW_SHOWNA : SW_HIDE);
+    if (control.GetKind() == ui::Control::Kind::Button) ShowPushed(it->second, static_cast<const ui::Button&>(control));
     return;
   }
   const auto it = containerWindows_.find(control.Parent());

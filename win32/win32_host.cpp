@@ -106,7 +106,13 @@ void Win32Host::EndProgram() {
 
 bool Win32Host::RouteKey(const MSG& message) {
   FormWindow* window = FormWindowOwning(message.hwnd);
-  return window && window->Model().KeyDown(int(message.wParam), ShiftState());
+  if (!window) return false;
+  switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: return window->Model().KeyDown(int(message.wParam), ShiftState());
+    case WM_KEYUP: return window->Model().KeyUp(int(message.wParam));
+  }
+  return false;
 }
 
 int Win32Host::Run() {
@@ -114,8 +120,10 @@ int Win32Host::Run() {
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     // No IsDialogMessage: Tab, Enter and the rest belong to the runtime. A key
     // it does not use goes on as usual, so Alt+F4 still becomes WM_CLOSE.
-    const bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-    if (keyDown && RouteKey(message)) continue;
+    // Space comes up too: the runtime, not the button, decides whether it
+    // presses the button.
+    const bool key = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN || message.message == WM_KEYUP;
+    if (key && RouteKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -33,7 +33,7 @@ class Win32Host : public ui::Host {
   [[noreturn]] void EndProgram() override;
   bool Ended() const override { return false; }
 
-  // Runs until the program ends; key-downs reach the runtime before the window.
+  // Runs until the program ends; keys reach the runtime before the window.
   int Run();
 
   // The window of a form, null until the form first changed.

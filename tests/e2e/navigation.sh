@@ -3,7 +3,8 @@
 # dragged by its title bar to another place; then each click on a topic row
 # (its label or its button) and each Tab + Enter must bring up that topic's
 # screen exactly where the screen being left stood, with that topic's row
-# highlighted, and leave it the only window shown.
+# highlighted, and leave it the only window shown. Space, held on a button,
+# presses it when it comes up.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -84,5 +85,21 @@ for row in 2 3; do
   e2e_key Return
   expect_screen "$row" "Tab then Enter on the screen of row $((row - 1))" "$left" "$top"
 done
+
+# --- Space held on the next row's button presses it only when it comes up:
+# from the scheduling screen on to the calendar screen.
+e2e_client_origin "$WIN"
+left=$E2E_X
+top=$E2E_Y
+e2e_key Tab
+xdotool keydown space
+sleep 1
+if [ "$(e2e_shown_windows '^Orvel Wandrel$')" = "$WIN" ]; then
+  e2e_pass "Space held on the button of row 4: the scheduling screen stays up"
+else
+  e2e_fail "Space held on the button of row 4 changed the windows shown before it came up"
+fi
+xdotool keyup space
+expect_screen 4 "Tab then Space on the screen of row 3" "$left" "$top"
 
 e2e_end "${evidence:-$shot}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Leaving the welcome screen: Esc does nothing there (no key preview, and a
-# button always holds the focus); "Close" shows the return hint, titled
-# "Orvel", and once it is confirmed the program ends.
+# button always holds the focus), and Esc while Space holds "Next >" down
+# lets go of it unpressed; "Close" shows the return hint, titled "Orvel",
+# and once it is confirmed the program ends.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -15,6 +16,17 @@ if xdotool search --onlyvisible --name '^Orvel Wandrel$' >/dev/null && ! xdotool
   e2e_pass "Esc leaves the welcome screen up, with no return hint"
 else
   e2e_fail "Esc changed something on the welcome screen"
+fi
+
+xdotool keydown space
+sleep 0.5
+xdotool key Escape
+xdotool keyup space
+e2e_settle
+if [ "$(e2e_shown_windows '^Orvel Wandrel$')" = "$E2E_WIN" ]; then
+  e2e_pass "Space on \"Next >\" released after Esc leaves the welcome screen up"
+else
+  e2e_fail "Space on \"Next >\" released after Esc changed the windows shown"
 fi
 
 read -r x y w h <<<"$(e2e_rect_px inner 4680 3735 990 360)"

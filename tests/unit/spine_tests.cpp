@@ -455,6 +455,29 @@ TEST(WelcomeScreen, TabMovesBetweenNextAndCloseAndNeitherIsDefault) {
   EXPECT_FALSE(run.tour.Exists(Topic::GetContacts));
 }
 
+TEST(WelcomeScreen, SpaceActsOnReleaseAndNotAfterEscOrTab) {
+  {
+    SCOPED_TRACE("held on \"Next >\"");
+    Session run(WizardLaunch);
+    const std::vector<std::string> before = Seen(run);
+    for (int repeat = 0; repeat < 3; ++repeat) run.host.KeyDown(ui::keys::Space);
+    EXPECT_EQ(Seen(run), before) << "nothing happens while the key is down";
+    run.host.KeyUp(ui::keys::Space);
+    EXPECT_EQ(run.ActiveName(), "Form6");
+    EXPECT_EQ(run.host.shows.size(), 2u) << "the welcome screen, then the contacts screen once";
+  }
+  for (int between : {ui::keys::Escape, ui::keys::Tab}) {
+    SCOPED_TRACE(between == ui::keys::Escape ? "Esc" : "Tab");
+    Session run(WizardLaunch);
+    run.host.KeyDown(ui::keys::Space);
+    run.host.KeyDown(between);
+    const std::vector<std::string> before = Seen(run);
+    run.host.KeyUp(ui::keys::Space);
+    EXPECT_EQ(Seen(run), before) << "neither \"Next >\" nor \"Close\" is pressed";
+    EXPECT_FALSE(run.host.Ended());
+  }
+}
+
 TEST(WelcomeScreen, LayoutAsDesigned) {
   ui::HeadlessHost host;
   host.frame = {4, 26, 5, 6};

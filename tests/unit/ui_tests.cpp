@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "ui/form.h"
 #include "ui/headless_host.h"
 #include "ui/keys.h"
@@ -196,6 +199,52 @@ TEST_F(Fixture, EnterPressesTheFocusedButtonElseTheDefaultOne) {
   cancel.Show();
   host.Key(ui::keys::Space);
   EXPECT_EQ(clicks.back(), "Cancel") << "Space presses the focused button";
+}
+
+TEST_F(Fixture, SpacePressesOnReleaseOnceAndNotAfterTheFocusMovedOrEsc) {
+  form.Show();
+  struct Case {
+    const char* what;
+    int shift;  // with Space pressed
+    std::function<void()> meanwhile;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"held",
+       ui::shift::None,
+       [&] {
+         host.KeyDown(ui::keys::Space);
+         host.KeyDown(ui::keys::Space);
+       },
+       {"Ok"}},
+      {"with Shift and Ctrl", ui::shift::Shift | ui::shift::Ctrl, [] {}, {"Ok"}},
+      {"with Alt, the window menu's key", ui::shift::Alt, [] {}, {}},
+      {"Esc", ui::shift::None, [&] { host.KeyDown(ui::keys::Escape); }, {}},
+      {"Tab", ui::shift::None, [&] { host.KeyDown(ui::keys::Tab); }, {}},
+      {"another button clicked", ui::shift::None, [&] { host.Click(cancel); }, {"Cancel"}},
+      {"the keyboard taken by another program", ui::shift::None, [&] { form.CancelKeyPress(); }, {}},
+      {"the window hidden and shown again",
+       ui::shift::None,
+       [&] {
+         form.Hide();
+         form.Show();
+       },
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ok.SetFocus();
+    clicks.clear();
+    host.KeyDown(ui::keys::Space, c.shift);
+    EXPECT_EQ(ok.Pushed(), c.shift != ui::shift::Alt) << "drawn pushed in while the key is down";
+    c.meanwhile();
+    EXPECT_EQ(std::count(clicks.begin(), clicks.end(), "Ok"), 0) << "the button waits for the key to come up";
+    host.KeyUp(ui::keys::Space);
+    EXPECT_EQ(clicks, c.expected);
+    EXPECT_FALSE(ok.Pushed());
+  }
+  clicks.clear();
+  host.KeyUp(ui::keys::Space);
+  EXPECT_TRUE(clicks.empty()) << "a release without a press presses nothing";
 }
 
 TEST(KeyPreview, TheFormSeesKeysFirstAndMayStopThem) {
