@@ -108,7 +108,7 @@ for run in $(seq 1 "$runs"); do
   done
 done
 
-printf '\nStart-up under %s in Xvfb (1024 x 768 Wine desktop), median of %d runs, in ms:\n' "$(wine --version 2>/dev/null)" "$runs"
+printf '\nStart-up under %s in Xvfb (1024 x 768 Wine desktop), median of %d runs, in ms:\n' "$("$E2E_WINE" --version 2>/dev/null)" "$runs"
 printf '%-28s %8s %8s %10s   %s\n' program shown painted "painted/" "painted, every run"
 printf '%-28s %8s %8s %10s\n' "" "" "" "minimal"
 base=

@@ -29,7 +29,7 @@ wineserver -p {E2E_LOCK_FD}>&-
 
 # Runs a program in Wine's virtual desktop and prints what it printed.
 run() {
-  wine explorer "/desktop=bench,${E2E_DESKTOP_W}x${E2E_DESKTOP_H}" "$1" 2>/dev/null {E2E_LOCK_FD}>&- | tr -d '\r'
+  "$E2E_WINE" explorer "/desktop=bench,${E2E_DESKTOP_W}x${E2E_DESKTOP_H}" "$1" 2>/dev/null {E2E_LOCK_FD}>&- | tr -d '\r'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -45,7 +45,7 @@ for round in $(seq 1 "$rounds"); do
   done < <(run "$bench"; run "$minimal" | sed 's/^switch /minimal switch /')
 done
 
-printf '\nUnder %s in Xvfb, median of %d rounds, in ms:\n' "$(wine --version 2>/dev/null)" "$rounds"
+printf '\nUnder %s in Xvfb, median of %d rounds, in ms:\n' "$("$E2E_WINE" --version 2>/dev/null)" "$rounds"
 base=$(tr ' ' '\n' <<<"${figures[minimal switch]}" | grep . | median)
 for what in "${order[@]}"; do
   m=$(tr ' ' '\n' <<<"${figures[$what]}" | grep . | median)

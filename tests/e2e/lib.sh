@@ -18,6 +18,20 @@
 # through `wineserver -k` for the test's own WINEPREFIX, Xvfb by its process
 # id. Nothing is ever ended by name.
 
+# WANDREL_ARCH names the build under test, x86_64 (the default) or i686,
+# and so the Wine loader that runs it. Each has a prefix of its own: with
+# wine32 installed the `wine` command starts 64-bit programs through the
+# 32-bit loader too (under qemu here, see tools/wine32.sh), about a second
+# slower each, so x86_64 programs are started with the 64-bit loader itself.
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/wine32.sh"
+case "${WANDREL_ARCH:=x86_64}" in
+  x86_64) E2E_WINE=/usr/lib/wine/wine64 ;;
+  i686) E2E_WINE=$WANDREL_WINE32 ;;
+  *) printf 'ERROR: WANDREL_ARCH is "%s", not x86_64 or i686\n' "$WANDREL_ARCH" >&2; exit 1 ;;
+esac
+# The status that CTest reports as a skipped test (SKIP_RETURN_CODE).
+E2E_SKIP=77
+
 # Wine's virtual desktop: the size the program sees as its display.
 E2E_DESKTOP_W=1024
 E2E_DESKTOP_H=768
@@ -65,6 +79,7 @@ e2e_begin() {
 
 # The same without an X server, for Wine programs that open no window.
 e2e_begin_headless() {
+  e2e_require_wine
   [ -n "${WINEPREFIX:-}" ] || e2e_die "WINEPREFIX is not set"
   [ -f "$WINEPREFIX/system.reg" ] || e2e_die "no Wine prefix at $WINEPREFIX (the wine_prefix fixture makes it)"
   export WINEPREFIX
@@ -82,6 +97,20 @@ e2e_begin_headless() {
     e2e_log "waiting for another run on $WINEPREFIX to end"
     flock -w 600 "$E2E_LOCK_FD" || e2e_die "$WINEPREFIX stayed in use for 10 minutes"
   fi
+}
+
+# Ends the script as skipped where the i686 build cannot run: 32-bit Wine
+# needs an i386 handler in binfmt_misc, and only root can make one. Where
+# wine32 is installed, makes the handler again if a reboot lost it, for the
+# x86_64 build too: making its prefix runs 32-bit Windows programs as well.
+e2e_require_wine() {
+  local why
+  if [ "$WANDREL_ARCH" = i686 ]; then
+    why=$(wandrel_wine32_ready 2>&1) && return 0
+    printf 'SKIP: the i686 build cannot run here: %s\n' "$why"
+    exit "$E2E_SKIP"
+  fi
+  [ ! -x "$WANDREL_WINE32" ] || wandrel_binfmt_i386 2>/dev/null || true
 }
 
 # Ends what this script started, and nothing else.
@@ -133,7 +162,7 @@ e2e_start() {
   shift
   [ -f "$exe" ] || e2e_die "no program at $exe"
   E2E_STARTED_WINE=1
-  wine explorer "/desktop=wandrel,${E2E_DESKTOP_W}x${E2E_DESKTOP_H}" "$exe" "$@" >"$E2E_TMP/wine.log" 2>&1 {E2E_LOCK_FD}>&- &
+  "$E2E_WINE" explorer "/desktop=wandrel,${E2E_DESKTOP_W}x${E2E_DESKTOP_H}" "$exe" "$@" >"$E2E_TMP/wine.log" 2>&1 {E2E_LOCK_FD}>&- &
   E2E_WINE_PID=$!
 }
 
@@ -143,7 +172,7 @@ e2e_start() {
 # captioned "Orvel Wandrel" and lets its first paint finish. Sets E2E_WIN
 # and the client place (e2e_client_origin).
 e2e_open_wandrel() {
-  : "${WANDREL_EXE:?WANDREL_EXE must name the x86_64 wandrel.exe}"
+  : "${WANDREL_EXE:?WANDREL_EXE must name the wandrel.exe to run}"
   e2e_start "$WANDREL_EXE" "$@"
   E2E_WIN=$(e2e_wait_window '^Orvel Wandrel$' 30) || e2e_die "no window captioned \"Orvel Wandrel\" appeared"
   e2e_settle

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the Wine prefix that every Wine test of one build tree shares, once:
-# a fresh prefix takes about ten seconds, too long to make one per test.
+# Makes the Wine prefix that every Wine test of one architecture (WANDREL_ARCH)
+# in one build tree shares, once: a fresh prefix takes about twenty seconds,
+# too long to make one per test.
 # A prefix is complete once the stamp below exists: it is written after
 # wineboot has ended and wineserver has put the registry on disk. Wine
 # itself leaves no such mark (it writes .update-timestamp before it sets the
@@ -9,6 +10,8 @@
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the prefix to make}"
 stamp="$WINEPREFIX/.wandrel-prefix-complete"
+source "$(dirname "$0")/lib.sh"
+e2e_require_wine
 
 # Debian's Wine 8 looks for its own fonts in the wrong folder
 # (/usr/share/fonts instead of /usr/share/wine/fonts), so "MS Sans Serif"
@@ -41,7 +44,7 @@ esac
 mkdir -p "$(dirname "$WINEPREFIX")"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! wine wineboot -i >"$log" 2>&1; then
+if ! "$E2E_WINE" wineboot -i >"$log" 2>&1; then
   cat "$log" >&2
   echo "wineboot failed for $WINEPREFIX" >&2
   exit 1
