@@ -1,7 +1,8 @@
-// Loads the x86_64 twin of the library the way a host process would and checks
-// what a process can see of it: it loads, exports nothing, lets threads start
-// and end while it is loaded, unloads, and loads again away from its preferred
-// base. Exits 0 when all holds; otherwise names each failure on stderr.
+// Loads quabbet.dll, from this program's folder or the path given, the way a
+// host process would and checks what a process can see of it: it loads,
+// exports nothing, lets threads start and end while it is loaded, unloads,
+// and loads again away from its preferred base. Exits 0 when all holds;
+// otherwise names each failure on stderr.
 #include <windows.h>
 
 #include <cstdio>
@@ -25,13 +26,13 @@ void FailCall(const std::string& call) {
 std::wstring LibraryBesideThisProgram() {
   wchar_t self[MAX_PATH];
   const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
-  if (length == 0 || length == MAX_PATH) return L"quabbet_loadtest.dll";
+  if (length == 0 || length == MAX_PATH) return L"quabbet.dll";
   std::wstring path(self, length);
-  return path.substr(0, path.find_last_of(L"\\/") + 1) + L"quabbet_loadtest.dll";
+  return path.substr(0, path.find_last_of(L"\\/") + 1) + L"quabbet.dll";
 }
 
 void CheckNoExports(HMODULE library) {
-  for (const char* name : {"DllEntry", "DllMain", "_DllEntry@12", "Entry", "quabbet"}) {
+  for (const char* name : {"DllEntry", "DllEntry@12", "_DllEntry@12", "DllMain", "Entry", "quabbet"}) {
     if (GetProcAddress(library, name) != nullptr) Fail(std::string("exports ") + name);
   }
   for (WORD ordinal : {WORD{1}, WORD{2}, WORD{0xFFFF}}) {
@@ -64,14 +65,14 @@ const IMAGE_NT_HEADERS* Headers(HMODULE library) {
 
 // ASLR may put the library anywhere: with its preferred place taken, it must
 // still load, somewhere else.
-void CheckLoadsElsewhere(const std::wstring& path, ULONGLONG preferred, DWORD size) {
+void CheckLoadsElsewhere(const std::wstring& path, ULONG_PTR preferred, DWORD size) {
   void* taken = VirtualAlloc(reinterpret_cast<void*>(preferred), size, MEM_RESERVE, PAGE_NOACCESS);
   if (taken == nullptr) return FailCall("VirtualAlloc at the preferred base");
   HMODULE moved = LoadLibraryW(path.c_str());
   if (moved == nullptr) {
     FailCall("LoadLibraryW with the preferred base taken");
   } else {
-    if (reinterpret_cast<ULONGLONG>(moved) == preferred) Fail("loaded on a taken base");
+    if (reinterpret_cast<ULONG_PTR>(moved) == preferred) Fail("loaded on a taken base");
     if (!FreeLibrary(moved)) FailCall("FreeLibrary of the moved library");
   }
   VirtualFree(taken, 0, MEM_RELEASE);
@@ -86,7 +87,7 @@ int wmain(int argc, wchar_t** argv) {
     FailCall("LoadLibraryW");
     return 1;
   }
-  const ULONGLONG preferred = Headers(library)->OptionalHeader.ImageBase;
+  const ULONG_PTR preferred = Headers(library)->OptionalHeader.ImageBase;
   const DWORD size = Headers(library)->OptionalHeader.SizeOfImage;
 
   CheckNoExports(library);
