@@ -59,7 +59,8 @@ void Report(const std::string& what, const std::vector<double>& times) {
 
 class Bench {
  public:
-  Bench() : host_(""), tour_(host_) { tour_.Main(); }
+  // Opens on the welcome screen, so that it can be timed while it is up.
+  Bench() : host_("FromDBSetupWiz"), tour_(host_) { tour_.Main(); }
 
   // A press and a release at a control's centre, sent to the window that
   // holds it, as the mouse would.
@@ -141,6 +142,10 @@ int wmain() {
   Bench bench;
   DispatchPending();
   tour::Tour& tour = bench.Tour();
+  const HWND cover = bench.Host().WindowOf(tour.Cover());
+  Report("repaint Cover", Times([&] { return bench.Repaint(cover); }));
+  SendMessageW(FindWindowExW(cover, nullptr, nullptr, L"Next >"), BM_CLICK, 0, 0);
+  DispatchPending();
 
   // Every topic screen once, so that each switch below finds its screen made.
   for (const auto& info : screens::Topics) {
@@ -148,7 +153,6 @@ int wmain() {
   }
   bench.Switch(screens::Topic::GetContacts);
 
-  Report("repaint Cover", Times([&] { return bench.Repaint(bench.Host().WindowOf(tour.Cover())); }));
   for (const auto& info : screens::Topics) {
     if (info.topic != screens::Topic::GetContacts) bench.Switch(info.topic);
     const HWND window = bench.Host().WindowOf(tour.Screen(info.topic));

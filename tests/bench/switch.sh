@@ -8,7 +8,9 @@
 #   tests/bench/switch.sh [ROUNDS]     (default 5)
 #
 # Goals: every switch within one 60 Hz frame (16.7 ms) and within 1.5 times
-# the minimal program's switch; every full repaint under 2 ms.
+# the minimal program's switch; every full repaint under 2 ms. The minimal
+# program's figures for windows that hold what a topic screen holds as
+# windows of its own show what those windows cost by themselves.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -42,7 +44,7 @@ for round in $(seq 1 "$rounds"); do
     what=${line% *}
     [ -n "${figures[$what]+x}" ] || order+=("$what")
     figures[$what]+="${line##* } "
-  done < <(run "$bench"; run "$minimal" | sed 's/^switch /minimal switch /')
+  done < <(run "$bench"; run "$minimal")
 done
 
 printf '\nUnder %s in Xvfb, median of %d rounds, in ms:\n' "$("$E2E_WINE" --version 2>/dev/null)" "$rounds"
@@ -50,8 +52,8 @@ base=$(tr ' ' '\n' <<<"${figures[minimal switch]}" | grep . | median)
 for what in "${order[@]}"; do
   m=$(tr ' ' '\n' <<<"${figures[$what]}" | grep . | median)
   case "$what" in
-    repaint*) goal="under 2" ;;
-    "minimal switch") goal="" ;;
+    repaint* | "minimal repaint"*) goal="under 2" ;;
+    minimal*) goal="" ;;
     *) goal=$(awk -v b="$base" 'BEGIN { g = 1.5 * b; if (g > 16.7) g = 16.7; printf "under %.3f", g }') ;;
   esac
   printf '%-28s %8.3f   %s\n' "$what" "$m" "$goal"
