@@ -18,19 +18,10 @@ cd "$(dirname "$0")/../.."
 root=$PWD
 runs=${1:-7}
 
-source tools/deps.sh
-wandrel_install_missing
-wandrel_build windows-x64
+source tests/bench/bench.sh
 wandrel="$root/build/windows-x64/wandrel.exe"
 minimal="$root/build/windows-x64/tests/bench/minimal.exe"
 [ -f "$minimal" ] || { echo "no $minimal: is tests/bench part of the windows-x64 build?" >&2; exit 1; }
-
-export WINEPREFIX="$root/build/wineprefix-bench"
-bash tests/e2e/prefix.sh
-source tests/e2e/lib.sh
-e2e_begin
-E2E_STARTED_WINE=1
-wineserver -p {E2E_LOCK_FD}>&-
 
 # label | program | argument | window title | client point | colour there
 # once painted: minimal's own background; on the welcome screen, SSPanel1

@@ -16,18 +16,9 @@ cd "$(dirname "$0")/../.."
 root=$PWD
 rounds=${1:-5}
 
-source tools/deps.sh
-wandrel_install_missing
-wandrel_build windows-x64
+source tests/bench/bench.sh
 bench="$root/build/windows-x64/paint_bench.exe"
 minimal="$root/build/windows-x64/tests/bench/switch_minimal.exe"
-
-export WINEPREFIX="$root/build/wineprefix-bench"
-bash tests/e2e/prefix.sh
-source tests/e2e/lib.sh
-e2e_begin
-E2E_STARTED_WINE=1
-wineserver -p {E2E_LOCK_FD}>&-
 
 # Runs a program in Wine's virtual desktop and prints what it printed.
 run() {
