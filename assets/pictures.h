@@ -16,6 +16,11 @@ class Control;
 class Image;
 }  // namespace ui
 
+namespace screens {
+class TopicScreen;
+struct Box;
+}  // namespace screens
+
 namespace pictures {
 
 struct Picture {
@@ -42,6 +47,9 @@ std::vector<OutputFile> EncodeAssets(const std::vector<Picture>& pictures,
 // The pixels of a picture panel that one of its controls paints: a shape's
 // border is centred on its outline, so part of it lies outside the place.
 ui::Rect PaintedPlace(const ui::Control& control);
+// The pixels of a picture panel that a box paints when shown: its label, its
+// frame and its shadow, borders included.
+ui::Rect BoxPlace(const screens::TopicScreen& screen, const screens::Box& box);
 // Where on the panel a picture's top-left pixel lies: one pixel in where its
 // control draws a border around it.
 ui::Point PictureCorner(const ui::Image& image);

@@ -13,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -239,16 +238,6 @@ TEST(Pictures, CanvasRecordsEachTextAsFarAsItShows) {
   EXPECT_EQ(shown, expected);
 }
 
-ui::Rect Union(const std::optional<ui::Rect>& a, const ui::Rect& b) {
-  if (!a) return b;
-  const int left = std::min(a->left, b.left), top = std::min(a->top, b.top);
-  return {left, top, std::max(a->Right(), b.Right()) - left, std::max(a->Bottom(), b.Bottom()) - top};
-}
-
-bool Overlap(const ui::Rect& a, const ui::Rect& b) {
-  return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
-}
-
 bool Within(const ui::Rect& inner, const ui::Rect& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.Right() <= outer.Right() &&
          inner.Bottom() <= outer.Bottom();
@@ -268,12 +257,7 @@ TEST(Pictures, NoBoxEdgeCutsThroughAText) {
       SCOPED_TRACE(std::string(topic.screen) + " " + (detail ? detail->value : "overview"));
       std::vector<std::pair<std::string, ui::Rect>> boxes;
       for (const screens::Box& box : screen.Description().boxes) {
-        std::optional<ui::Rect> outer;
-        for (const std::string& part : {box.label, box.frame, box.shadow}) {
-          const ui::Control& control = screen.Named(part);
-          if (control.Visible()) outer = Union(outer, pictures::PaintedPlace(control));
-        }
-        if (outer) boxes.push_back({box.label, *outer});
+        if (screen.Named(box.label).Visible()) boxes.push_back({box.label, pictures::BoxPlace(screen, box)});
       }
       EXPECT_FALSE(boxes.empty());
       bool textsSeen = false;
@@ -285,7 +269,7 @@ TEST(Pictures, NoBoxEdgeCutsThroughAText) {
           textsSeen = true;
           const ui::Rect text{corner.x + t.x, corner.y + t.y, t.w, t.h};
           for (const auto& [label, outer] : boxes) {
-            if (Overlap(text, outer) && !Within(text, outer)) {
+            if (text.Overlaps(outer) && !Within(text, outer)) {
               ADD_FAILURE() << image.Picture() << ": \"" << t.text << "\" at " << text << " is cut by the edge of "
                             << label << "'s box at " << outer;
             }

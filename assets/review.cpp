@@ -105,6 +105,12 @@ ui::Rect PaintedPlace(const ui::Control& control) {
   return {r.left - out, r.top - out, r.width + 2 * out, r.height + 2 * out};
 }
 
+ui::Rect BoxPlace(const screens::TopicScreen& screen, const screens::Box& box) {
+  return PaintedPlace(screen.Named(box.label))
+      .Union(PaintedPlace(screen.Named(box.frame)))
+      .Union(PaintedPlace(screen.Named(box.shadow)));
+}
+
 ui::Point PictureCorner(const ui::Image& image) {
   const ui::Rect r = Units.ToPixels(image.Place());
   const int in = image.GetBorder() == ui::Image::Border::FlatLine ? 1 : 0;

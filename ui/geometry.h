@@ -30,6 +30,14 @@ struct Rect {
   // Half-open, like every window rectangle: the right and bottom edges belong
   // to the neighbour.
   bool Contains(Point p) const { return p.x >= left && p.x < Right() && p.y >= top && p.y < Bottom(); }
+  bool Overlaps(const Rect& o) const {
+    return left < o.Right() && o.left < Right() && top < o.Bottom() && o.top < Bottom();
+  }
+  // The least rectangle that holds both.
+  Rect Union(const Rect& o) const {
+    const int l = left < o.left ? left : o.left, t = top < o.top ? top : o.top;
+    return {l, t, (Right() > o.Right() ? Right() : o.Right()) - l, (Bottom() > o.Bottom() ? Bottom() : o.Bottom()) - t};
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

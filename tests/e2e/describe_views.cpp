@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "pictures.h"
 #include "screens/views.h"
 
 namespace {
@@ -40,11 +41,6 @@ Rect Intersection(const Rect& a, const Rect& b) {
   const int left = std::max(a.left, b.left), top = std::max(a.top, b.top);
   const int right = std::min(a.Right(), b.Right()), bottom = std::min(a.Bottom(), b.Bottom());
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-  const Rect i = Intersection(a, b);
-  return i.width > 0 && i.height > 0;
 }
 
 // "X Y W H", for the scripts' read.
@@ -92,22 +88,10 @@ class Describer {
     return {panel_.left + r.left, panel_.top + r.top, r.width, r.height};
   }
 
-  // Frame and shadow with their borders, which are centred on the outline.
+  // Label, frame and shadow with their borders, in the client area.
   Rect Outer(const screens::Box& box) const {
-    Rect outer{};
-    bool first = true;
-    for (const std::string& name : {box.frame, box.shadow}) {
-      const auto& shape = screen_.Named<ui::Shape>(name);
-      const int out = shape.GetStyle().borderWidth / 2;
-      Rect r = Px(shape);
-      r = {r.left - out, r.top - out, r.width + 2 * out, r.height + 2 * out};
-      outer = first ? r
-                    : Rect{std::min(outer.left, r.left), std::min(outer.top, r.top),
-                           std::max(outer.Right(), r.Right()) - std::min(outer.left, r.left),
-                           std::max(outer.Bottom(), r.Bottom()) - std::min(outer.top, r.top)};
-      first = false;
-    }
-    return outer;
+    const Rect r = pictures::BoxPlace(screen_, box);
+    return {panel_.left + r.left, panel_.top + r.top, r.width, r.height};
   }
 
   // A band three pixels wide along one edge of a frame that is not shown,
@@ -120,7 +104,7 @@ class Describer {
         {f.left + 3, f.Bottom() - 2, f.width - 6, 3},
     };
     for (const Rect& edge : edges) {
-      if (std::none_of(shown.begin(), shown.end(), [&](const Rect& s) { return Overlap(edge, s); })) return edge;
+      if (std::none_of(shown.begin(), shown.end(), [&](const Rect& s) { return edge.Overlaps(s); })) return edge;
     }
     return std::nullopt;
   }
@@ -143,7 +127,7 @@ class Describer {
     Rect seen = Intersection(own, {0, 0, clientWidth_, panel_.Bottom()});
     // The band above the highest box: nothing lies over it.
     for (const Rect& box : shown) {
-      if (Overlap(seen, box)) seen.height = std::max(0, std::min(seen.height, box.top - seen.top));
+      if (seen.Overlaps(box)) seen.height = std::max(0, std::min(seen.height, box.top - seen.top));
     }
     if (seen.height < 4) throw std::logic_error(prefix_ + ": no part of " + image.Name() + " is clear of the boxes");
     Line() << "picture " << image.Name() << ' ' << Words(own) << '\n';
