@@ -109,6 +109,7 @@ Canvas::Canvas(int width, int height, pictures::Colour ground) : width_(width), 
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
   clipW_ = width;
   clipH_ = height;
+  owners_.assign(std::size_t(width) * std::size_t(height), -1);
   Fill(0, 0, width, height, ground);
 }
 
@@ -127,14 +128,17 @@ void Canvas::Fill(int x, int y, int w, int h, pictures::Colour c) {
   Colour(c);
   cairo_rectangle(cr_, x, y, w, h);
   cairo_fill(cr_);
-  PaintOver(std::max(x, clipX_), std::max(y, clipY_), std::min(x + w, clipX_ + clipW_),
-            std::min(y + h, clipY_ + clipH_));
+  PaintOver(std::max({x, clipX_, 0}), std::max({y, clipY_, 0}), std::min({x + w, clipX_ + clipW_, width_}),
+            std::min({y + h, clipY_ + clipH_, height_}));
 }
 
 void Canvas::PaintOver(int left, int top, int right, int bottom) {
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) Owner(x, y) = -1;
+  }
   // A text that a menu or a window is drawn over shows only the part that
   // sticks out beside it, and nothing once it is wholly covered.
-  for (DrawnText& t : texts_) {
+  for (auto& [id, t] : texts_) {
     int l = t.x, tp = t.y, r = t.x + t.w, b = t.y + t.h;
     if (top <= tp && bottom >= b) {
       if (left <= l && right > l) l = std::min(right, r);
@@ -144,9 +148,42 @@ void Canvas::PaintOver(int left, int top, int right, int bottom) {
       if (top <= tp && bottom > tp) tp = std::min(bottom, b);
       if (top < b && bottom >= b) b = std::max(top, tp);
     }
-    t = {t.text, l, tp, r - l, b - tp};
+    t.x = l;
+    t.y = tp;
+    t.w = r - l;
+    t.h = b - tp;
   }
-  std::erase_if(texts_, [](const DrawnText& t) { return t.w <= 0 || t.h <= 0; });
+  std::erase_if(texts_, [](const auto& entry) { return entry.second.w <= 0 || entry.second.h <= 0; });
+}
+
+std::vector<std::uint32_t> Canvas::Pixels(int left, int top, int right, int bottom) const {
+  cairo_surface_flush(surface_);
+  std::vector<std::uint32_t> out;
+  for (int y = top; y < bottom; ++y) out.insert(out.end(), Row(y) + left, Row(y) + right);
+  return out;
+}
+
+void Canvas::PaintedOverWhereChanged(int left, int top, int right, int bottom,
+                                     const std::vector<std::uint32_t>& before) {
+  const std::vector<std::uint32_t> after = Pixels(left, top, right, bottom);
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    const int w = right - left;
+    if (after[i] != before[i]) Owner(left + int(i) % w, top + int(i) / w) = -1;
+  }
+}
+
+std::vector<DrawnText> Canvas::Texts() const {
+  std::vector<DrawnText> out;
+  for (const auto& [id, t] : texts_) {
+    DrawnText shown = t;
+    for (DrawnWord& word : shown.words) {
+      for (Ink& ink : word.ink) {
+        ink.shows = ink.drawn && owners_[std::size_t(ink.y) * std::size_t(width_) + std::size_t(ink.x)] == id;
+      }
+    }
+    out.push_back(std::move(shown));
+  }
+  return out;
 }
 
 void Canvas::HLine(int x1, int x2, int y, pictures::Colour c) {
@@ -193,7 +230,22 @@ void Canvas::Polygon(const std::vector<Pt>& points, pictures::Colour c) {
   cairo_move_to(cr_, points[0].x, points[0].y);
   for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].x, points[i].y);
   cairo_close_path(cr_);
+  FillPath();
+}
+
+void Canvas::FillPath() {
+  // Which pixels a path covers is cairo's to say: compare them before and after.
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_fill_extents(cr_, &x1, &y1, &x2, &y2);
+  const int left = std::max(0, int(std::floor(x1))), top = std::max(0, int(std::floor(y1)));
+  const int right = std::min(width_, int(std::ceil(x2))), bottom = std::min(height_, int(std::ceil(y2)));
+  if (right <= left || bottom <= top) {
+    cairo_new_path(cr_);
+    return;
+  }
+  const std::vector<std::uint32_t> before = Pixels(left, top, right, bottom);
   cairo_fill(cr_);
+  PaintedOverWhereChanged(left, top, right, bottom, before);
 }
 
 void Canvas::Polygon(const std::vector<Pt>& points, pictures::Colour fill, pictures::Colour outline) {
@@ -212,7 +264,7 @@ void Canvas::Ellipse(double cx, double cy, double rx, double ry, pictures::Colou
   cairo_scale(cr_, rx, ry);
   cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr_);
-  cairo_fill(cr_);
+  FillPath();
 }
 
 void Canvas::Pattern(int x, int y, const std::vector<std::string_view>& rows,
@@ -244,23 +296,38 @@ std::uint32_t* Canvas::Row(int y) const {
 int Canvas::Text(const Font& font, int x, int y, std::string_view text, pictures::Colour c) {
   Flush();
   const std::uint32_t pixel = Pack(ColourRgb(c));
+  const int id = nextTextId_++;
+  DrawnText drawn;
+  drawn.text = std::string(text);
   FT_Face face = font.Face();
   const int baseline = y + font.Ascent();
   int pen = x;
+  bool inWord = false;
   for (unsigned char ch : text) {
+    const bool blank = ch == ' ';
+    if (!blank && !inWord) drawn.words.push_back({});
+    inWord = !blank;
+    if (!blank) drawn.words.back().text.push_back(char(ch));
     if (FT_Load_Char(face, ch, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) continue;
     const FT_GlyphSlot g = face->glyph;
     const FT_Bitmap& bm = g->bitmap;
     for (int pass = 0; pass < (font.Bold() ? 2 : 1); ++pass) {
       for (unsigned row = 0; row < bm.rows; ++row) {
         const int py = baseline - g->bitmap_top + int(row);
-        if (py < clipY_ || py >= clipY_ + clipH_ || py < 0 || py >= height_) continue;
         const unsigned char* src = bm.buffer + std::ptrdiff_t(row) * bm.pitch;
         for (unsigned col = 0; col < bm.width; ++col) {
           const bool on =
               bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[col >> 3] & (0x80 >> (col & 7))) != 0 : src[col] >= 128;
+          if (!on) continue;
           const int px = pen + g->bitmap_left + int(col) + pass;
-          if (on && px >= clipX_ && px < clipX_ + clipW_ && px >= 0 && px < width_) Row(py)[px] = pixel;
+          const bool inside = px >= clipX_ && px < clipX_ + clipW_ && px >= 0 && px < width_ && py >= clipY_ &&
+                              py < clipY_ + clipH_ && py >= 0 && py < height_;
+          // Emboldening draws most pixels twice: each is one pixel of the word.
+          if (inside && Owner(px, py) == id) continue;
+          drawn.words.back().ink.push_back({px, py, inside, inside});
+          if (!inside) continue;
+          Row(py)[px] = pixel;
+          Owner(px, py) = id;
         }
       }
     }
@@ -270,18 +337,25 @@ int Canvas::Text(const Font& font, int x, int y, std::string_view text, pictures
   const int left = std::max({x, clipX_, 0}), top = std::max({y, clipY_, 0});
   const int right = std::min({pen, clipX_ + clipW_, width_});
   const int bottom = std::min({y + font.Height(), clipY_ + clipH_, height_});
-  if (right > left && bottom > top) texts_.push_back({std::string(text), left, top, right - left, bottom - top});
+  if (right > left && bottom > top) {
+    drawn.x = left;
+    drawn.y = top;
+    drawn.w = right - left;
+    drawn.h = bottom - top;
+    texts_.push_back({id, std::move(drawn)});
+  }
   return pen - x;
 }
 
 int Canvas::TextAccel(const Font& font, int x, int y, std::string_view text, int accel, pictures::Colour c) {
-  const int advance = Text(font, x, y, text, c);
+  // The underline first: it belongs to the text and must not count as paint
+  // over its descenders.
   if (accel >= 0 && accel < int(text.size())) {
     const int from = x + font.Width(text.substr(0, accel));
     const int w = font.Width(text.substr(accel, 1));
     HLine(from, from + w - 2, y + font.Ascent() + 1, c);
   }
-  return advance;
+  return Text(font, x, y, text, c);
 }
 
 void Canvas::TextRight(const Font& font, int right, int y, std::string_view text, pictures::Colour c) {
@@ -340,6 +414,7 @@ void Canvas::Paste(const Canvas& other, int x, int y, const Palette& shownWith) 
       const int px = x + i;
       if (px < clipX_ || px >= clipX_ + clipW_ || px < 0 || px >= width_) continue;
       Row(py)[px] = Pack(shownWith[indices[std::size_t(j) * std::size_t(other.width_) + std::size_t(i)]]);
+      Owner(px, py) = -1;
     }
   }
   MarkDirty();

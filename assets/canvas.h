@@ -108,11 +108,27 @@ struct Pt {
   double y = 0;
 };
 
+// One pixel of a glyph: where it is, whether it was drawn at all (inside
+// the clip and the canvas) and whether it still shows, nothing having been
+// painted over it since.
+struct Ink {
+  int x = 0, y = 0;
+  bool drawn = false;
+  bool shows = false;
+};
+
+// A word of a text and every pixel of its glyphs.
+struct DrawnWord {
+  std::string text;
+  std::vector<Ink> ink;
+};
+
 // A text as far as it shows: its cell (the advance by the font's height)
-// within the clip that was in force.
+// within the clip that was in force, and its words' pixels.
 struct DrawnText {
   std::string text;
   int x = 0, y = 0, w = 0, h = 0;
+  std::vector<DrawnWord> words;
 };
 
 class Canvas {
@@ -153,8 +169,9 @@ class Canvas {
   void Unclip();
 
   // Every text drawn and not since painted over, so that the places of the
-  // tour's boxes can be checked against what a picture says where.
-  const std::vector<DrawnText>& Texts() const { return texts_; }
+  // tour's boxes can be checked against what a picture says where, and no
+  // text is left half covered.
+  std::vector<DrawnText> Texts() const;
 
   // The classic palette index of every pixel, top row first.
   std::vector<std::uint8_t> Indices() const;
@@ -167,15 +184,25 @@ class Canvas {
   void Colour(Colour c);
   void Flush();
   void MarkDirty();
+  void FillPath();
   void PaintOver(int left, int top, int right, int bottom);
+  // The pixels that a cairo drawing changed within the box no longer show
+  // any text.
+  void PaintedOverWhereChanged(int left, int top, int right, int bottom, const std::vector<std::uint32_t>& before);
+  std::vector<std::uint32_t> Pixels(int left, int top, int right, int bottom) const;
   std::uint32_t* Row(int y) const;
+  int& Owner(int x, int y) { return owners_[std::size_t(y) * std::size_t(width_) + std::size_t(x)]; }
 
   int width_ = 0;
   int height_ = 0;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;
-  std::vector<DrawnText> texts_;
+  // Each text with a number of its own, and the number of the text that
+  // each pixel shows (-1: none).
+  std::vector<std::pair<int, DrawnText>> texts_;
+  std::vector<int> owners_;
+  int nextTextId_ = 0;
 };
 
 // Uncompressed Windows bitmap of 4 bits (or 8 bits) per pixel, bottom row first.

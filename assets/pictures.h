@@ -47,6 +47,9 @@ std::vector<OutputFile> EncodeAssets(const std::vector<Picture>& pictures,
 // The pixels of a picture panel that one of its controls paints: a shape's
 // border is centred on its outline, so part of it lies outside the place.
 ui::Rect PaintedPlace(const ui::Control& control);
+// Whether a control, shown, paints this pixel of its picture panel: a
+// shadow paints its border only, and the picture under it shows inside.
+bool Paints(const ui::Control& control, ui::Point pixel);
 // The pixels of a picture panel that a box paints when shown: its label, its
 // frame and its shadow, borders included.
 ui::Rect BoxPlace(const screens::TopicScreen& screen, const screens::Box& box);

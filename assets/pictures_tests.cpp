@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "pictures.h"
@@ -211,14 +213,17 @@ TEST(Pictures, DrawingAgainGivesTheCommittedBytes) {
   }
 }
 
-// The check below trusts the canvas to know how much of each text shows:
-// the clip in force cuts it, paint over one end shortens it, paint over all
-// of it removes it, and a speck of paint inside it changes nothing.
+// The checks below trust the canvas to know how much of each text shows:
+// the clip in force cuts its cell, paint over one end shortens it and paint
+// over all of it removes it. Of each word it knows whether its letters show
+// whole, in part or not at all, whatever hid them: the clip, paint of
+// another colour or of the text's own, or a shape that cairo filled; a
+// text's own underlined access key hides none of them.
 TEST(Pictures, CanvasRecordsEachTextAsFarAsItShows) {
   const pictures::Fonts fonts(WANDREL_FONTS_DIR);
   const pictures::Font& sans = fonts.Sans();
   const int w = sans.Width("Orvel"), h = sans.Height();
-  pictures::Canvas c(300, 100, pictures::LightGrey);
+  pictures::Canvas c(300, 140, pictures::LightGrey);
   c.Text(sans, 10, 10, "whole", pictures::Black);
   c.Clip(0, 0, 300, 35);
   c.Text(sans, 10, 30, "clipped", pictures::Black);
@@ -228,13 +233,32 @@ TEST(Pictures, CanvasRecordsEachTextAsFarAsItShows) {
   c.Text(sans, 100, 10, "covered", pictures::Black);
   c.Fill(95, 5, 100, h + 10, pictures::White);
   c.Text(sans, 200, 60, "Orvel", pictures::Black);
-  c.Fill(205, 65, 2, 2, pictures::Red);
-  std::vector<std::pair<std::string, ui::Rect>> shown;
-  for (const pictures::DrawnText& t : c.Texts()) shown.push_back({t.text, {t.x, t.y, t.w, t.h}});
-  const std::vector<std::pair<std::string, ui::Rect>> expected = {{"whole", {10, 10, sans.Width("whole"), h}},
-                                                                  {"clipped", {10, 30, sans.Width("clipped"), 5}},
-                                                                  {"Orvel", {10, 60, 10, h}},
-                                                                  {"Orvel", {200, 60, w, h}}};
+  c.Fill(200, 60, 2, h, pictures::Red);
+  const int second = 10 + sans.Width("menu over ");
+  c.TextAccel(sans, 10, 90, "menu over words", 3, pictures::Black);
+  c.Fill(second + 3, 85, 300, h + 10, pictures::Black);
+  c.Text(sans, 10, 120, "a dot", pictures::Black);
+  const double a = 10 + sans.Width("a");
+  c.Polygon({{9, 110}, {a, 110}, {a, 140}, {9, 140}}, pictures::LightGrey);
+
+  auto state = [](const pictures::DrawnWord& word) {
+    int shows = 0;
+    for (const pictures::Ink& ink : word.ink) shows += ink.shows ? 1 : 0;
+    return word.text + (shows == 0 ? " none" : shows == int(word.ink.size()) ? " all" : " part");
+  };
+  std::vector<std::tuple<std::string, ui::Rect, std::vector<std::string>>> shown;
+  for (const pictures::DrawnText& t : c.Texts()) {
+    std::vector<std::string> words;
+    for (const pictures::DrawnWord& word : t.words) words.push_back(state(word));
+    shown.push_back({t.text, {t.x, t.y, t.w, t.h}, words});
+  }
+  const std::vector<std::tuple<std::string, ui::Rect, std::vector<std::string>>> expected = {
+      {"whole", {10, 10, sans.Width("whole"), h}, {"whole all"}},
+      {"clipped", {10, 30, sans.Width("clipped"), 5}, {"clipped part"}},
+      {"Orvel", {10, 60, 10, h}, {"Orvel part"}},
+      {"Orvel", {202, 60, w - 2, h}, {"Orvel part"}},
+      {"menu over words", {10, 90, second + 3 - 10, h}, {"menu all", "over all", "words part"}},
+      {"a dot", {10, 120, sans.Width("a dot"), h}, {"a none", "dot all"}}};
   EXPECT_EQ(shown, expected);
 }
 
@@ -243,42 +267,114 @@ bool Within(const ui::Rect& inner, const ui::Rect& outer) {
          inner.Bottom() <= outer.Bottom();
 }
 
-// Every view of every screen, each picture it shows and each box over it,
-// as the screens' own descriptions place them: a text of the picture lies
-// either wholly clear of the box (frame and shadow with their borders) or
-// wholly beneath it.
-TEST(Pictures, NoBoxEdgeCutsThroughAText) {
+// One picture as a view of a topic screen shows it: its texts as drawn, the
+// panel pixel of its top-left corner, and the shown controls above it.
+struct ShownPicture {
+  const screens::TopicScreen& screen;
+  const ui::Image& image;
+  std::vector<pictures::DrawnText> texts;
+  ui::Point corner;
+  std::vector<const ui::Control*> above;
+};
+
+// Every view of every screen, and each picture that it shows.
+void ForEachShownPicture(const std::function<void(const ShownPicture&)>& check) {
   const pictures::Fonts fonts(WANDREL_FONTS_DIR);
   const auto drawn = pictures::DrawPictures(fonts);
   std::map<std::string, const pictures::Canvas*> byName;
   for (const auto& p : drawn) byName[p.name] = p.canvas.get();
   for (const screens::TopicInfo& topic : screens::Topics) {
     screens::VisitViews(topic.topic, [&](const screens::TopicScreen& screen, const screens::DetailView* detail) {
-      SCOPED_TRACE(std::string(topic.screen) + " " + (detail ? detail->value : "overview"));
-      std::vector<std::pair<std::string, ui::Rect>> boxes;
-      for (const screens::Box& box : screen.Description().boxes) {
-        if (screen.Named(box.label).Visible()) boxes.push_back({box.label, pictures::BoxPlace(screen, box)});
-      }
-      EXPECT_FALSE(boxes.empty());
+      const std::string view = std::string(topic.screen) + " " + (detail ? detail->value : "overview");
       bool textsSeen = false;
+      std::vector<const ui::Control*> above;
       for (const auto& child : screen.PicturePanel.Children()) {
-        if (!child->Visible() || child->GetKind() != ui::Control::Kind::Image) continue;
-        const auto& image = static_cast<const ui::Image&>(*child);
-        const ui::Point corner = pictures::PictureCorner(image);
-        for (const pictures::DrawnText& t : byName.at(image.Picture())->Texts()) {
-          textsSeen = true;
-          const ui::Rect text{corner.x + t.x, corner.y + t.y, t.w, t.h};
-          for (const auto& [label, outer] : boxes) {
-            if (text.Overlaps(outer) && !Within(text, outer)) {
-              ADD_FAILURE() << image.Picture() << ": \"" << t.text << "\" at " << text << " is cut by the edge of "
-                            << label << "'s box at " << outer;
-            }
+        if (!child->Visible()) continue;
+        if (child->GetKind() == ui::Control::Kind::Image) {
+          const auto& image = static_cast<const ui::Image&>(*child);
+          const ShownPicture shown{screen, image, byName.at(image.Picture())->Texts(), pictures::PictureCorner(image),
+                                   above};
+          SCOPED_TRACE(view + ", " + image.Picture());
+          textsSeen = textsSeen || !shown.texts.empty();
+          check(shown);
+        }
+        above.push_back(child.get());
+      }
+      EXPECT_TRUE(textsSeen) << view << ": the drawing recorded no text";
+    });
+  }
+}
+
+// Every view of every screen, each picture it shows and each box over it,
+// as the screens' own descriptions place them: a text of the picture lies
+// either wholly clear of the box (frame and shadow with their borders) or
+// wholly beneath it.
+TEST(Pictures, NoBoxEdgeCutsThroughAText) {
+  ForEachShownPicture([](const ShownPicture& shown) {
+    std::vector<std::pair<std::string, ui::Rect>> boxes;
+    for (const screens::Box& box : shown.screen.Description().boxes) {
+      if (shown.screen.Named(box.label).Visible()) boxes.push_back({box.label, pictures::BoxPlace(shown.screen, box)});
+    }
+    EXPECT_FALSE(boxes.empty());
+    for (const pictures::DrawnText& t : shown.texts) {
+      const ui::Rect text{shown.corner.x + t.x, shown.corner.y + t.y, t.w, t.h};
+      for (const auto& [label, outer] : boxes) {
+        if (text.Overlaps(outer) && !Within(text, outer)) {
+          ADD_FAILURE() << "\"" << t.text << "\" at " << text << " is cut by the edge of " << label << "'s box at "
+                        << outer;
+        }
+      }
+    }
+  });
+}
+
+// Once a picture is drawn and the view's boxes lie over it, a text shows
+// whole, not at all, or with whole words beside what covers it, as a menu
+// leaves a window's texts beside it. What must not be left is a sliver: a
+// strip of a row of letters, or a fragment of a word with no whole word
+// beside it, which reads as dirt or as a word that is not there. Whatever
+// covers it counts: a later drawing in the picture (a menu, the mouse
+// pointer), the edge of what it was drawn in (a field, a page, the picture
+// itself) or a box's text, frame or shadow.
+TEST(Pictures, NoTextShowsOnlyASliverOfItself) {
+  ForEachShownPicture([](const ShownPicture& shown) {
+    for (const pictures::DrawnText& t : shown.texts) {
+      bool wholeWord = false, cutWord = false;
+      std::string strips;
+      for (const pictures::DrawnWord& word : t.words) {
+        // Of each column of the word's pixels: how many were total, how many show.
+        std::map<int, std::pair<int, int>> columns;
+        int total = 0, shows = 0;
+        for (const pictures::Ink& ink : word.ink) {
+          const ui::Point at{shown.corner.x + ink.x, shown.corner.y + ink.y};
+          const bool covered = !ink.shows || std::any_of(shown.above.begin(), shown.above.end(),
+                                                         [&](auto* c) { return pictures::Paints(*c, at); });
+          ++total;
+          ++columns[ink.x].first;
+          if (covered) continue;
+          ++shows;
+          ++columns[ink.x].second;
+        }
+        if (shows == 0) continue;
+        if (shows == total) {
+          wholeWord = true;
+          continue;
+        }
+        cutWord = true;
+        for (const auto& [x, column] : columns) {
+          if (column.second > 0 && column.second < column.first) {
+            strips += " \"" + word.text + "\" at x = " + std::to_string(x);
+            break;
           }
         }
       }
-      EXPECT_TRUE(textsSeen) << "the drawing recorded no text";
-    });
-  }
+      if (!strips.empty()) {
+        ADD_FAILURE() << "\"" << t.text << "\" shows a strip of its letters:" << strips;
+      } else if (cutWord && !wholeWord) {
+        ADD_FAILURE() << "\"" << t.text << "\" shows only a fragment of a word";
+      }
+    }
+  });
 }
 
 }  // namespace

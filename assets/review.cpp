@@ -105,6 +105,16 @@ ui::Rect PaintedPlace(const ui::Control& control) {
   return {r.left - out, r.top - out, r.width + 2 * out, r.height + 2 * out};
 }
 
+bool Paints(const ui::Control& control, ui::Point pixel) {
+  if (!PaintedPlace(control).Contains(pixel)) return false;
+  if (control.GetKind() != ui::Control::Kind::Shape) return true;
+  const auto& style = static_cast<const ui::Shape&>(control).GetStyle();
+  if (style.filled) return true;
+  const ui::Rect r = Units.ToPixels(control.Place());
+  const int in = style.borderWidth - OutsideOutline(style.borderWidth);
+  return !ui::Rect{r.left + in, r.top + in, r.width - 2 * in, r.height - 2 * in}.Contains(pixel);
+}
+
 ui::Rect BoxPlace(const screens::TopicScreen& screen, const screens::Box& box) {
   return PaintedPlace(screen.Named(box.label))
       .Union(PaintedPlace(screen.Named(box.frame)))

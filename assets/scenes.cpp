@@ -3,6 +3,8 @@
 // contact runs through all of them.
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,10 +17,10 @@ namespace pictures {
 namespace {
 
 namespace sample {
-constexpr const char* kCompany = "Brightwater Marine";
+constexpr const char* kCompany = "Blue Heron Marine";
 constexpr const char* kContact = "Dana Whitlock";
 constexpr const char* kSalutation = "Dana";
-constexpr const char* kTitle = "Purchasing Manager";
+constexpr const char* kTitle = "Chief Buyer";
 constexpr const char* kStreet = "418 Harbor View Road";
 constexpr const char* kCity = "Port Ellison";
 constexpr const char* kState = "WA";
@@ -28,9 +30,14 @@ constexpr const char* kFax = "(360) 555-0148";
 constexpr const char* kUser = "Chris Tallivan";
 constexpr const char* kUserTitle = "Sales Manager";
 constexpr const char* kDate = "March 14, 1997";
+constexpr std::chrono::year_month_day kDay{std::chrono::year(1997) / std::chrono::March / 14};
 }  // namespace sample
 
 using Item = Ui::MenuItem;
+
+// By the weekday's number from Sunday, as the calendar numbers them.
+constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                  "Thursday", "Friday", "Saturday"};
 
 // The menu bar spaces its titles so that the Contact menu opens just left of
 // the box below its scheduling commands: the box then covers its commands
@@ -51,7 +58,9 @@ enum MainMenu {
 
 // The rows of each menu are laid out so that the edges of the boxes over it
 // run along separators or between rows: a menu item is 17 pixels high and a
-// separator 9.
+// separator 9. Where a box hides a menu's entries from their first letter,
+// some of them carry a shortcut or a submenu's arrow beside the box, so that
+// what is left of the menu still reads as one.
 const std::vector<Item> kFileItems = {
     {"&New...", "", false},
     {"&Open...", "Ctrl+O", false},
@@ -69,12 +78,19 @@ const std::vector<Item> kFileItems = {
 enum { kFileDataExchange = 5, kFileSynchronize = 6, kFilePrint = 8 };
 
 const std::vector<Item> kViewItems = {
-    {"C&alendar", "F5", false},       {"&Task List", "F7", false},
-    {"&Groups", "", false},           {"&E-mail", "", false},
-    {"&Layouts", "", true},           {"", "", false},
-    {"&Contact List", "", false},     {"&Notes/History", "", false},
-    {"Saved Loo&kups...", "", false}, {"", "", false},
-    {"T&oolbar", "", false},          {"&Status Bar", "", false, false, true},
+    {"C&alendar", "F5", false},
+    {"&Task List", "F7", false},
+    {"&Groups", "", false},
+    {"&E-mail", "", false},
+    {"&Layouts", "", true},
+    {"", "", false},
+    {"&Contact List", "", false},
+    {"&Notes/History", "", false},
+    {"Saved Loo&kups", "", true},
+    {"", "", false},
+    {"T&oolbar", "", false},
+    {"&Status Bar", "", false, false, true},
+    {"Ta&bs", "", false, false, true},
 };
 enum { kViewCalendar = 0, kViewGroups = 2, kViewEmail = 3 };
 
@@ -96,18 +112,18 @@ const std::vector<Item> kLookupItems = {
 enum { kLookupCompany = 2 };
 
 const std::vector<Item> kContactItems = {
-    {"&New Contact", "", false},
+    {"&New Contact", "Ins", false},
     {"D&uplicate Contact", "", false},
-    {"&Delete Contact", "", false},
+    {"&Delete Contact", "Ctrl+Del", false},
     {"", "", false},
-    {"&Record History...", "", false},
-    {"Schedule &Call...", "", false},
-    {"Schedule &Meeting...", "", false},
-    {"Schedule &To-do...", "", false},
+    {"&Record History...", "Ctrl+H", false},
+    {"Schedule &Call...", "Ctrl+L", false},
+    {"Schedule &Meeting...", "Ctrl+M", false},
+    {"Schedule &To-do...", "Ctrl+T", false},
     {"", "", false},
     {"C&lear Activity...", "", false},
     {"&Alarms...", "", false},
-    {"Activity T&imer", "", false},
+    {"Activity T&imer", "", true},
     {"Attach &File...", "", false},
 };
 enum { kContactNew = 0, kContactMeeting = 6 };
@@ -122,21 +138,21 @@ const std::vector<Item> kWriteItems = {
     {"", "", false},
     {"Edit Document &Template...", "", false},
     {"", "", false},
-    {"Mail Me&rge...", "", false},
-    {"&Spelling...", "", false},
-    {"T&hesaurus...", "", false},
+    {"Mail Me&rge", "", true},
+    {"&Spelling...", "F7", false},
+    {"T&hesaurus...", "Shift+F7", false},
     {"&Word Count...", "", false},
 };
 
 const std::vector<Item> kReportsItems = {
     {"&Contact Report", "", false},
     {"&Address Book...", "", false},
-    {"Ca&lendar Report", "", false},
+    {"Ca&lendar Report", "Ctrl+F5", false},
     {"&History Summary", "", false},
     {"", "", false},
-    {"&Phone List", "", false},
-    {"&Task List", "", false},
-    {"Call L&og", "", false},
+    {"&Phone List", "Ctrl+F6", false},
+    {"&Task List", "Ctrl+F7", false},
+    {"Call L&og", "Ctrl+F8", false},
     {"", "", false},
     {"&Other Reports", "", true},
     {"", "", false},
@@ -150,8 +166,8 @@ const std::vector<Item> kHelpItems = {
     {"", "", false},
     {"&Wandrel: A Guided Tour of Orvel", "", false},
     {"", "", false},
-    {"Technical &Support", "", false},
-    {"&Register Orvel...", "", false},
+    {"Technical &Support", "", true},
+    {"&Register Orvel", "", true},
     {"", "", false},
     {"&Keyboard Shortcuts", "", false},
     {"&About Orvel...", "", false},
@@ -165,6 +181,10 @@ struct Scene {
   std::vector<Ui::MenuTitle> titles;
   int menuTop = 0;
 };
+
+// Where the contact window's right-hand labels and fields start.
+constexpr int kRightLabels = 196;
+constexpr int kRightFields = 264;
 
 void StatusBar(Ui& ui, Box b, const std::vector<std::pair<std::string, int>>& panes) {
   ui.c.Fill(b.x, b.y, b.w, b.h, LightGrey);
@@ -231,18 +251,20 @@ Scene ContactWindow(Ui& ui, int openMenu) {
                                    {196, "E-mail", "", leftWidth}};
   // The right panel ends short of the window's edge, so that the boxes laid
   // over it in the first picture cover its fields whole; its sections are
-  // where those boxes are, its dividing lines in the gaps between them, and
-  // every row stands where the other topics' boxes pass beside it, not
-  // through it. Values that the calendar's box ends beside stay short.
-  const int rightLabel = client.x + 186, rightField = client.x + 248, rightEnd = client.x + 372;
+  // where those boxes are, and every row stands where the other topics'
+  // boxes pass beside it, not through it. Values that the calendar's box
+  // ends beside stay short. Its labels start where the Write menu does and
+  // its fields where the View and Lookup menus end (see OpenMenu), so that
+  // every menu hides each of its texts whole or not at all.
+  const int rightLabel = kRightLabels, rightField = kRightFields, rightEnd = client.x + 372;
   const int rightWidth = rightEnd - rightField;
   const std::vector<Field> right = {{43, "Phone", sample::kPhone, rightWidth},
                                     {60, "Fax", sample::kFax, rightWidth},
                                     {77, "Salutation", sample::kSalutation, rightWidth},
-                                    {117, "Status", "Customer", rightWidth},
+                                    {117, "Status", "Active", rightWidth},
                                     {153, "Mobile", "", rightWidth},
-                                    {206, "Last Meeting", "2/27/97", rightWidth},
-                                    {223, "Last Results", "Sent catalog", rightWidth}};
+                                    {210, "Last Meeting", "2/27/97", rightWidth},
+                                    {226, "Last Results", "Sent catalog", rightWidth}};
   auto fields = [&](const std::vector<Field>& rows, int labelX, int fieldX) {
     for (const Field& f : rows) {
       c.Text(sans, labelX, f.y + 2, f.label, Navy);
@@ -251,35 +273,44 @@ Scene ContactWindow(Ui& ui, int openMenu) {
   };
   fields(left, client.x + 4, leftField);
   fields(right, rightLabel, rightField);
-  for (int y : {100, 144, 199}) {
-    c.HLine(rightLabel - 4, rightEnd - 1, y, MidGrey);
-    c.HLine(rightLabel - 4, rightEnd - 1, y + 1, White);
-  }
+  // One dividing line, under the first picture's upper box: the others
+  // would show in the gaps between its boxes, beside their shadows.
+  c.HLine(rightLabel - 4, rightEnd - 3, 100, MidGrey);
+  c.HLine(rightLabel - 4, rightEnd - 3, 101, White);
 
   StatusBar(ui, {client.x, client.Bottom() - 18, client.w, 18}, {{"1 of 214", 100}, {"", 234}, {"3/14/97", 0}});
   return s;
 }
 
-Box OpenMenu(Ui& ui, const Scene& s, int menu, const std::vector<Item>& items, int selected, int minWidth = 0,
-             std::vector<int>* rows = nullptr) {
+Box OpenMenu(Ui& ui, const Scene& s, int menu, const std::vector<Item>& items, int selected, std::vector<int>* rows) {
   int x = s.titles[std::size_t(menu)].x;
-  int w = minWidth;
+  int w = 0;
   {
     // Measure first: a menu that would leave the screen's right edge is
     // moved left until it fits, as Windows places it.
     Canvas scratch(1, 1, LightGrey);
     Ui measure(scratch, ui.f);
-    w = measure.Menu(-1000, -1000, items, -1, minWidth).w;
+    w = measure.Menu(-1000, -1000, items, -1).w;
   }
+  // A menu that would end among the right panel's labels reaches on to
+  // their end, so that it hides them whole rather than cutting them.
+  if (x < kRightLabels && x + w > kRightLabels && x + w < kRightFields) w = kRightFields - x;
   x = std::min(x, ui.c.Width() - 4 - w);
-  return ui.Menu(x, s.menuTop, items, selected, minWidth, rows);
+  return ui.Menu(x, s.menuTop, items, selected, w, rows);
 }
 
-// The mouse pointer rests on the highlighted command, just past its text.
+// The mouse pointer rests on the highlighted command, past its text and
+// past the texts of the commands below that the arrow reaches down to, so
+// that it hides none of their letters.
 void PointAt(Ui& ui, const Box& menu, const std::vector<int>& rows, const std::vector<Item>& items, int item) {
-  std::string text = items[std::size_t(item)].text;
-  std::erase(text, '&');
-  ui.Pointer(menu.x + 20 + ui.f.Sans().Width(text) + 3, rows[std::size_t(item)] + 7);
+  const int tipY = rows[std::size_t(item)] + 7;
+  int textW = 0;
+  for (std::size_t i = std::size_t(item); i < items.size() && rows[i] < tipY + Ui::kPointerHeight; ++i) {
+    std::string text = items[i].text;
+    std::erase(text, '&');
+    textW = std::max(textW, ui.f.Sans().Width(text));
+  }
+  ui.Pointer(menu.x + 20 + textW + 4, tipY);
 }
 
 // The contact window with one of its menus open and a command highlighted
@@ -289,7 +320,7 @@ std::unique_ptr<Canvas> MenuPicture(const Fonts& f, int menu, const std::vector<
   Ui ui(*c, f);
   const Scene s = ContactWindow(ui, menu);
   std::vector<int> rows;
-  const Box m = OpenMenu(ui, s, menu, items, selected, 0, &rows);
+  const Box m = OpenMenu(ui, s, menu, items, selected, &rows);
   PointAt(ui, m, rows, items, selected);
   return c;
 }
@@ -312,7 +343,7 @@ std::unique_ptr<Canvas> FileMenuPicture(const Fonts& f, int selected, bool excha
   Ui ui(*c, f);
   const Scene s = ContactWindow(ui, FileMenu);
   std::vector<int> rows;
-  const Box m = OpenMenu(ui, s, FileMenu, kFileItems, selected, 0, &rows);
+  const Box m = OpenMenu(ui, s, FileMenu, kFileItems, selected, &rows);
   if (exchange) {
     std::vector<int> subRows;
     const std::vector<Item> sub = {
@@ -327,18 +358,7 @@ std::unique_ptr<Canvas> FileMenuPicture(const Fonts& f, int selected, bool excha
 
 // ---- The lookup screen ----
 
-std::unique_ptr<Canvas> LookUpImage(const Fonts& f) {
-  auto c = NewCanvas(399, 276);
-  Ui ui(*c, f);
-  const Scene s = ContactWindow(ui, LookupMenu);
-  std::vector<int> rows;
-  // Wide enough to cover the right panel's labels, its right edge under the box
-  // beside its texts.
-  const int x = s.titles[LookupMenu].x;
-  const Box m = OpenMenu(ui, s, LookupMenu, kLookupItems, kLookupCompany, 252 - x, &rows);
-  PointAt(ui, m, rows, kLookupItems, kLookupCompany);
-  return c;
-}
+std::unique_ptr<Canvas> LookUpImage(const Fonts& f) { return MenuPicture(f, LookupMenu, kLookupItems, kLookupCompany); }
 
 std::unique_ptr<Canvas> LookUpDialogImage(const Fonts& f) {
   auto c = NewCanvas(390, 149);
@@ -389,7 +409,7 @@ std::unique_ptr<Canvas> SchedulingDialog(const Fonts& f) {
 
   ui.Label(12, fy + 30, "&With:");
   ui.Combo({12, fy + 44, 164, 21}, sample::kContact);
-  cv.Text(sans, 12, fy + 70, "Company: Brightwater Marine", MidGrey);
+  cv.Text(sans, 12, fy + 70, std::string("Company: ") + sample::kCompany, MidGrey);
   ui.Label(12, fy + 88, "&Regarding:");
   ui.Combo({12, fy + 102, 164, 21}, "Spring order");
 
@@ -423,7 +443,8 @@ std::unique_ptr<Canvas> DailyCalendar(const Fonts& f) {
   const Font& small = f.Small();
   const Box cl = ui.Window({0, 0, 389, 259}, "Daily Calendar - Chris Tallivan");
   cv.Fill(cl.x, cl.y, cl.w, 17, Navy);
-  cv.Text(f.SansBold(), cl.x + 6, cl.y + 2, "Friday, March 14, 1997", White);
+  const std::chrono::weekday weekday(std::chrono::sys_days{sample::kDay});
+  cv.Text(f.SansBold(), cl.x + 6, cl.y + 2, std::string(kDayNames[weekday.c_encoding()]) + ", " + sample::kDate, White);
 
   // Half-hour slots, a day's calls and meetings in them.
   const int slotsTop = cl.y + 18, slotH = 15, slotsRight = 280;
@@ -446,26 +467,32 @@ std::unique_ptr<Canvas> DailyCalendar(const Fonts& f) {
   activity(0, 1, "Call Dana Whitlock - spring order", Red);
   activity(6, 1, "Call Sam Ortega - boat show booth", Red);
   activity(7, 2, "Meeting: sales team, weekly review", Green);
-  activity(10, 2, "Meeting: Brightwater Marine, samples", Green);
+  activity(10, 2, "Meeting: Blue Heron Marine, samples", Green);
 
   // A month at the upper right, the day's activities at the lower right.
   const int mx = 291, my = slotsTop;
   cv.Fill(mx, my, 386 - mx - 1, 17, Navy);
   cv.TextCentred(sans, mx, 386 - mx, my + 2, "March 1997", White);
-  const char* days = "SMTWTFS";
-  for (int d = 0; d < 7; ++d) cv.TextCentred(small, mx + 2 + d * 13, 13, my + 19, std::string(1, days[d]), Black);
+  // The month laid out from the date itself, in weeks from Sunday: six
+  // rows when it starts late in a week, as March 1997 does.
+  for (int d = 0; d < 7; ++d) {
+    cv.TextCentred(small, mx + 2 + d * 13, 13, my + 19, std::string(1, kDayNames[std::size_t(d)][0]), Black);
+  }
   cv.HLine(mx + 2, mx + 92, my + 31, MidGrey);
-  for (int day = 1; day <= 31; ++day) {
-    const int cell = day + 5 - 1;  // March 1997 begins on a Saturday
-    const int col = cell % 7, row = cell / 7;
-    const int x = mx + 2 + col * 13, y = my + 33 + row * 11;
-    if (day == 14) cv.Fill(x, y, 13, 11, Red);
-    cv.TextCentred(small, x, 13, y, std::to_string(day), day == 14 ? White : Black);
+  const std::chrono::year_month month = sample::kDay.year() / sample::kDay.month();
+  const unsigned firstColumn = std::chrono::weekday(std::chrono::sys_days(month / 1)).c_encoding();
+  const unsigned lastDay = unsigned((month / std::chrono::last).day());
+  for (unsigned day = 1; day <= lastDay; ++day) {
+    const unsigned cell = firstColumn + day - 1;
+    const int x = mx + 2 + int(cell % 7) * 13, y = my + 33 + int(cell / 7) * 11;
+    const bool today = std::chrono::day(day) == sample::kDay.day();
+    if (today) cv.Fill(x, y, 13, 11, Red);
+    cv.TextCentred(small, x, 13, y, std::to_string(day), today ? White : Black);
   }
   const int ay = my + 104;
   cv.Fill(mx, ay, 386 - mx - 1, 15, Navy);
   cv.Text(sans, mx + 4, ay + 1, "Activities", White);
-  const char* items[] = {"8:00 Call D. Whitlock", "11:00 Call S. Ortega", "11:30 Sales team", "1:00 Brightwater",
+  const char* items[] = {"8:00 Call D. Whitlock", "11:00 Call S. Ortega", "11:30 Sales team", "1:00 Blue Heron",
                          "To-do: send price list"};
   cv.Fill(mx, ay + 15, 386 - mx - 1, 80, White);
   for (int i = 0; i < 5; ++i) cv.Text(small, mx + 4, ay + 18 + i * 12, items[i], Black);
@@ -539,12 +566,14 @@ std::unique_ptr<Canvas> ReportsSample(const Fonts& f) {
   }
   const int top = cl.y + 27, bottom = cl.Bottom() - 18;
   cv.Fill(cl.x, top, cl.w, bottom - top, MidGrey);
-  // The first page, enlarged so that its lines can be read.
-  const int px = cl.x + 10, pw = 290;
-  cv.Fill(px, top + 8, pw, bottom - top - 8, White);
-  cv.Frame(px, top + 8, pw, bottom - top - 7, Black);
-  cv.Fill(px + pw, top + 12, 3, bottom - top - 12, Black);
-  cv.Clip(px + 1, top + 9, pw - 2, bottom - top - 9);
+  // The first page, enlarged so that its lines can be read. It reaches past
+  // the box that lies over its corner, so that the box's shadow falls on
+  // white paper and reads as a shadow.
+  const int px = cl.x + 10, pw = 356, pageTop = top + 2;
+  cv.Fill(px, pageTop, pw, bottom - pageTop, White);
+  cv.Frame(px, pageTop, pw, bottom - pageTop + 1, Black);
+  cv.Fill(px + pw, pageTop + 4, 3, bottom - pageTop - 4, Black);
+  cv.Clip(px + 1, pageTop + 1, pw - 2, bottom - pageTop - 1);
   cv.Text(f.LargeBold(), px + 12, top + 16, "Contact Report", Black);
   cv.Text(f.Sans(), px + 12, top + 34, sample::kUser, Black);
   cv.Text(f.Small(), px + 12, top + 48, "Printed 3/14/97", Black);
@@ -563,14 +592,17 @@ std::unique_ptr<Canvas> ReportsSample(const Fonts& f) {
                            {"Eastsound Rigging", "Robin Tate", "(360) 555-0133", "Eastsound, WA", "President"},
                            {"Fairhaven Sails", "Jo Lindqvist", "(360) 555-0185", "Bellingham, WA", "Manager"},
                            {"Gull Harbor Supply", "Kim Adair", "(206) 555-0161", "Seattle, WA", "Buyer"}};
-  int y = top + 66;
-  for (const auto& e : entries) {
-    cv.Text(f.Small(), px + 12, y, e.company, Black);
-    cv.Text(f.Small(), px + 112, y, e.contact, Black);
-    cv.Text(f.Small(), px + 192, y, e.phone, Black);
-    cv.Text(f.Small(), px + 12, y + 10, e.city, MidGrey);
-    cv.Text(f.Small(), px + 112, y + 10, e.title, MidGrey);
-    y += 23;
+  // The rows start clear of the box's shadow, each column wider than the
+  // longest entry in it, and the page holds only the entries that it shows
+  // whole.
+  const Font& small = f.Small();
+  for (int i = 0, y = top + 70; i < int(std::size(entries)) && y + 10 + small.Height() <= bottom; ++i, y += 22) {
+    const Entry& e = entries[i];
+    cv.Text(small, px + 12, y, e.company, Black);
+    cv.Text(small, px + 112, y, e.contact, Black);
+    cv.Text(small, px + 212, y, e.phone, Black);
+    cv.Text(small, px + 12, y + 10, e.city, MidGrey);
+    cv.Text(small, px + 112, y + 10, e.title, MidGrey);
   }
   cv.Unclip();
   ui.ScrollV({cl.Right() - 16, top, 16, bottom - top}, 0.0, 0.35);
@@ -624,9 +656,10 @@ std::unique_ptr<Canvas> AddressBook(const Fonts& f) {
       cv.HLine(x0 + 3, x0 + 19, cl.y + 28 + k * 12, MidGrey);
     }
   }
-  cv.Text(f.Small(), cl.x + 160, cl.y + 20, "Two pages", Black);
-  cv.Text(f.Small(), cl.x + 160, cl.y + 31, "a sheet", Black);
-  cv.Text(f.Small(), cl.x + 310, cl.y + 20, "3 3/4 x 6 3/4", Black);
+  // One size of text throughout the dialog, as the system draws it.
+  cv.Text(sans, cl.x + 160, cl.y + 20, "Two pages", Black);
+  cv.Text(sans, cl.x + 160, cl.y + 33, "a sheet", Black);
+  cv.Text(sans, cl.x + 308, cl.y + 20, "3 3/4 x 6 3/4", Black);
 
   ui.GroupBox({cl.x + 152, cl.y + 158, 146, 84}, "Print range");
   ui.Radio(cl.x + 160, cl.y + 176, "&All contacts", true);
@@ -710,12 +743,6 @@ std::unique_ptr<Canvas> GroupWindow(const Fonts& f) {
 
 std::unique_ptr<Canvas> EmailMenu(const Fonts& f) { return MenuPicture(f, ViewMenu, kViewItems, kViewEmail); }
 
-void Folder(Canvas& cv, int x, int y, bool open) {
-  cv.Fill(x, y + 2, 14, 10, open ? Yellow : Olive);
-  cv.Fill(x, y, 6, 2, Olive);
-  cv.Frame(x, y + 2, 14, 10, Black);
-}
-
 std::unique_ptr<Canvas> EmailWindow(const Fonts& f) {
   auto c = NewCanvas(378, 277);
   Ui ui(*c, f);
@@ -739,14 +766,23 @@ std::unique_ptr<Canvas> EmailWindow(const Fonts& f) {
                         {1, "Sent Items", false},   {1, "Archive", false},  {0, "Internet Mail", false},
                         {1, "Inbox", false},        {1, "Outbox", false},   {1, "Sent Items", false},
                         {0, "Network Mail", false}, {1, "Inbox", false},    {1, "Outbox", false}};
+  // Dotted lines join each folder to its mail system, as tree views draw
+  // them: every other pixel, on the same grid for every line.
+  auto dotted = [&](int x1, int y1, int x2, int y2) {
+    for (int yy = y1; yy <= y2; ++yy) {
+      for (int xx = x1; xx <= x2; ++xx) {
+        if ((xx + yy) % 2 == 0) cv.Pixel(xx, yy, MidGrey);
+      }
+    }
+  };
   int y = tree.y + 3;
   for (const auto& n : nodes) {
     const int x = tree.x + 5 + n.depth * 14;
     if (n.depth > 0) {
-      cv.HLine(x - 8, x - 2, y + 7, MidGrey);
-      cv.VLine(x - 8, y - 3, y + 7, MidGrey);
+      dotted(x - 8, y + 6, x - 2, y + 6);
+      dotted(x - 8, y - 4, x - 8, y + 6);
     }
-    Folder(cv, x, y + 1, n.selected);
+    ui.FolderIcon(x - 1, y + 2, n.selected);
     const int tw = sans.Width(n.name);
     if (n.selected) cv.Fill(x + 17, y, tw + 4, 14, Navy);
     cv.Text(sans, x + 19, y + 1, n.name, n.selected ? White : Black);

@@ -84,14 +84,58 @@ void Ui::Etched(Box b) {
 }
 
 void Ui::SmallIcon(int x, int y) {
-  // The card-file emblem of the program, at title-bar size.
-  c.Fill(x + 1, y + 3, 13, 9, White);
-  c.Frame(x + 1, y + 3, 13, 9, Black);
-  c.Fill(x + 3, y + 1, 5, 2, Yellow);
-  c.Frame(x + 3, y + 1, 5, 3, Black);
-  c.HLine(x + 3, x + 11, y + 6, Navy);
-  c.HLine(x + 3, x + 9, y + 8, Navy);
-  c.Fill(x + 5, y + 12, 5, 2, MidGrey);
+  // The card-file emblem of the program, at title-bar size. Its tab runs
+  // into the card, so that where black shows as the title bar's grey (the
+  // muted pictures) the card and its tab still read as one shape.
+  c.Pattern(x + 1, y + 1,
+            {
+                "..KKKKKK.....",
+                "..KYYYYK.....",
+                "KKKYYYYKKKKKK",
+                "KWWWWWWWWWWWK",
+                "KWNNNNNNNNWWK",
+                "KWWWWWWWWWWWK",
+                "KWNNNNNNWWWWK",
+                "KWWWWWWWWWWWK",
+                "KKKKKKKKKKKKK",
+                "....KGGGK....",
+                "....KKKKK....",
+            },
+            {{'K', Black}, {'Y', Yellow}, {'W', White}, {'N', Navy}, {'G', MidGrey}});
+}
+
+void Ui::FolderIcon(int x, int y, bool open) {
+  const std::vector<std::pair<char, Colour>> key = {{'K', Black}, {'Y', Yellow}, {'W', White}, {'O', Olive}};
+  if (open) {
+    // The front flap tipped forward, the back of the folder behind it.
+    c.Pattern(x, y,
+              {
+                  ".KKKK..........",
+                  "KWYYYK.........",
+                  "KYYYYYKKKKKKK..",
+                  "KYWWWWWWWWWWK..",
+                  "KYWKKKKKKKKKKKK",
+                  "KYKWYYYYYYYYYOK",
+                  "KKWYYYYYYYYYOK.",
+                  "KWYYYYYYYYYOK..",
+                  "KKKKKKKKKKKKK..",
+              },
+              key);
+    return;
+  }
+  c.Pattern(x, y,
+            {
+                ".KKKK.........",
+                "KWYYYK........",
+                "KYYYYYKKKKKKK.",
+                "KYWWWWWWWWWWYK",
+                "KYWYYYYYYYYYOK",
+                "KYWYYYYYYYYYOK",
+                "KYWYYYYYYYYYOK",
+                "KYOOOOOOOOOOOK",
+                "KKKKKKKKKKKKKK",
+            },
+            key);
 }
 
 void Ui::TitleBar(Box b, std::string_view caption, bool active, bool dialog) {
@@ -341,11 +385,7 @@ void Ui::ToolButton(Box b, Glyph glyph) {
   Raised(b);
   const int x = b.x + (b.w - 16) / 2, y = b.y + (b.h - 16) / 2;
   switch (glyph) {
-    case Glyph::Folder:  // open
-      c.Fill(x + 1, y + 4, 13, 10, Olive);
-      c.Fill(x + 2, y + 6, 12, 7, Yellow);
-      c.Frame(x + 1, y + 4, 14, 10, Black);
-      break;
+    case Glyph::Folder: FolderIcon(x + 1, y + 2, true); break;
     case Glyph::Printer:
       c.Fill(x + 4, y + 1, 8, 6, White);
       c.Frame(x + 4, y + 1, 8, 6, Black);

@@ -33,6 +33,8 @@ class Ui {
   Box Window(Box b, std::string_view caption, bool active = true, bool dialog = false);
   void TitleBar(Box b, std::string_view caption, bool active, bool dialog);
   void SmallIcon(int x, int y);
+  // A folder 15 x 9 pixels, as tree views and toolbars show it.
+  void FolderIcon(int x, int y, bool open);
 
   // Menu bar: each item's access key is its first letter unless marked with '&'.
   struct MenuTitle {
@@ -70,6 +72,7 @@ class Ui {
   enum class Glyph { Folder, Printer, Letter, Envelope, Help };
   void ToolButton(Box b, Glyph glyph);
   void Pointer(int x, int y);  // the arrow, tip at x, y
+  static constexpr int kPointerHeight = 21;
   void Caret(int x, int y, int h);
   // A dialog's static text, its access key marked with '&'.
   void Label(int x, int y, std::string_view text, Colour colour = Black);
