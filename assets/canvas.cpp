@@ -166,8 +166,8 @@ std::vector<std::uint32_t> Canvas::Pixels(int left, int top, int right, int bott
 void Canvas::PaintedOverWhereChanged(int left, int top, int right, int bottom,
                                      const std::vector<std::uint32_t>& before) {
   const std::vector<std::uint32_t> after = Pixels(left, top, right, bottom);
+  const int w = right - left;
   for (std::size_t i = 0; i < after.size(); ++i) {
-    const int w = right - left;
     if (after[i] != before[i]) Owner(left + int(i) % w, top + int(i) / w) = -1;
   }
 }
@@ -315,15 +315,17 @@ int Canvas::Text(const Font& font, int x, int y, std::string_view text, pictures
       for (unsigned row = 0; row < bm.rows; ++row) {
         const int py = baseline - g->bitmap_top + int(row);
         const unsigned char* src = bm.buffer + std::ptrdiff_t(row) * bm.pitch;
+        auto on = [&](unsigned col) {
+          if (col >= bm.width) return false;
+          return bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[col >> 3] & (0x80 >> (col & 7))) != 0 : src[col] >= 128;
+        };
         for (unsigned col = 0; col < bm.width; ++col) {
-          const bool on =
-              bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[col >> 3] & (0x80 >> (col & 7))) != 0 : src[col] >= 128;
-          if (!on) continue;
+          // Emboldening draws the glyph again a pixel to the right: where
+          // that lands on the glyph itself, it is no new pixel of the word.
+          if (!on(col) || (pass == 1 && on(col + 1))) continue;
           const int px = pen + g->bitmap_left + int(col) + pass;
           const bool inside = px >= clipX_ && px < clipX_ + clipW_ && px >= 0 && px < width_ && py >= clipY_ &&
                               py < clipY_ + clipH_ && py >= 0 && py < height_;
-          // Emboldening draws most pixels twice: each is one pixel of the word.
-          if (inside && Owner(px, py) == id) continue;
           drawn.words.back().ink.push_back({px, py, inside, inside});
           if (!inside) continue;
           Row(py)[px] = pixel;
