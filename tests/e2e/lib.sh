@@ -128,28 +128,25 @@ e2e_cleanup() {
   return $status
 }
 
-# Starts Xvfb on the first free display number from 90 up and points
-# DISPLAY at it. A number is free when no lock or socket names it; a server
-# that dies at once lost a race for its number, so the next one is tried.
+# Starts a private Xvfb and points DISPLAY at it. Xvfb picks a free display
+# number itself and writes it out once it takes connections: a number picked
+# here could be taken by a test starting at the same moment, whose server
+# then dies while this one's check reaches the other's, and both tests would
+# drive one desktop.
 e2e_start_xvfb() {
   local n tries
-  for n in $(seq 90 160); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "${E2E_DESKTOP_W}x${E2E_DESKTOP_H}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 {E2E_LOCK_FD}>&- &
-    E2E_XVFB_PID=$!
-    for tries in $(seq 1 100); do
-      kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      sleep 0.05
-    done
-    kill "$E2E_XVFB_PID" 2>/dev/null
-    wait "$E2E_XVFB_PID" 2>/dev/null
-    E2E_XVFB_PID=
+  Xvfb -displayfd 3 -screen 0 "${E2E_DESKTOP_W}x${E2E_DESKTOP_H}x24" -nolisten tcp \
+    3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 {E2E_LOCK_FD}>&- &
+  E2E_XVFB_PID=$!
+  for tries in $(seq 1 200); do
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+    if read -r n <"$E2E_TMP/display" && [ -n "$n" ]; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    sleep 0.05
   done
-  e2e_die "could not start Xvfb on any display from :90 to :160"
+  e2e_die "Xvfb did not start: $(tr '\n' ' ' <"$E2E_TMP/xvfb.log")"
 }
 
 # Starts EXE in Wine's virtual desktop (1024 x 768, frames drawn by Wine)
