@@ -580,14 +580,31 @@ EOF
 # contacts screen with a real click on "Next >". Sets E2E_WIN to the
 # contacts screen's window.
 e2e_open_contacts_screen() {
-  local cover
   e2e_open_wandrel "$@"
   [ $# -gt 0 ] || return 0
-  cover=$E2E_WIN
+  e2e_press_next
+}
+
+# A real click on "Next >" of the welcome screen, which is up in E2E_WIN:
+# the contacts screen replaces it. Sets E2E_WIN and the client place.
+e2e_press_next() {
+  local x y w h
   read -r x y w h <<<"$(e2e_rect_px inner 5805 3735 990 360)"
   e2e_click $((x + w / 2)) $((y + h / 2))
-  E2E_WIN=$(e2e_wait_replaced "$cover" '^Orvel Wandrel$' 10) || e2e_die "\"Next >\" did not bring up the contacts screen"
+  E2E_WIN=$(e2e_wait_replaced "$E2E_WIN" '^Orvel Wandrel$' 10) || e2e_die "\"Next >\" did not bring up the contacts screen"
   e2e_settle
+  e2e_client_origin "$E2E_WIN"
+}
+
+# A real click on the label of topic row ROW of the screen up in E2E_WIN:
+# that row's screen replaces it. Sets E2E_WIN and the client place.
+e2e_enter_row() {
+  local row=$1 x y
+  read -r x y <<<"$(e2e_row_point label "$row")"
+  e2e_click_client $((x / 15)) $((y / 15))
+  E2E_WIN=$(e2e_wait_replaced "$E2E_WIN" '^Orvel Wandrel$' 10) || e2e_die "row $row did not bring up its screen"
+  e2e_settle
+  e2e_client_origin "$E2E_WIN"
 }
 
 # After a start from the setup wizard: the return hint comes up and the
