@@ -10,6 +10,18 @@ namespace {
 
 RECT ToRect(const ui::Rect& r) { return {r.left, r.top, r.Right(), r.Bottom()}; }
 
+// A window's restored place is kept in workspace coordinates: screen
+// coordinates less whatever a taskbar at the top or left of the monitor
+// takes.
+RECT ToWorkspace(RECT onScreen) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (GetMonitorInfoW(MonitorFromRect(&onScreen, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    OffsetRect(&onScreen, monitor.rcMonitor.left - monitor.rcWork.left, monitor.rcMonitor.top - monitor.rcWork.top);
+  }
+  return onScreen;
+}
+
 // Space is the runtime's, so the button never sees it: it is told to look
 // pushed in while the key holds it, as it does by itself under the mouse.
 void ShowPushed(HWND window, const ui::Button& button) {
@@ -250,11 +262,36 @@ HWND FormWindow::CreateButton(ui::Button& button, HWND parent) {
 
 void FormWindow::ApplyPlace() {
   const ui::Units& units = Context().units;
+  const int left = units.ToPixels(form_.Left());
+  const int top = units.ToPixels(form_.Top());
+  const RECT place{left, top, left + units.ToPixels(form_.Width()), top + units.ToPixels(form_.Height())};
   // The model keeps its fraction of a pixel: this move is not the user's.
   applyingPlace_ = true;
-  SetWindowPos(Window(), nullptr, units.ToPixels(form_.Left()), units.ToPixels(form_.Top()),
-               units.ToPixels(form_.Width()), units.ToPixels(form_.Height()), SWP_NOZORDER | SWP_NOACTIVATE);
+  if (IsIconic(Window())) {
+    // SetWindowPos would move the minimised caption; the place is the one
+    // the window takes again when it is restored.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(Window(), &placement);
+    placement.rcNormalPosition = ToWorkspace(place);
+    placement.showCmd = IsWindowVisible(Window()) ? SW_SHOWNA : SW_HIDE;
+    SetWindowPlacement(Window(), &placement);
+  } else {
+    SetWindowPos(Window(), nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   applyingPlace_ = false;
+}
+
+void FormWindow::Show() {
+  ApplyPlace();
+  // SW_SHOW leaves a window that the user minimised a caption; a screen the
+  // tour shows is seen whole, at its place.
+  applyingPlace_ = true;
+  ShowWindow(Window(), IsIconic(Window()) ? SW_RESTORE : SW_SHOW);
+  applyingPlace_ = false;
+  SetForegroundWindow(Window());
+  FocusModelButton();
 }
 
 void FormWindow::FocusModelButton() {
@@ -274,12 +311,7 @@ void FormWindow::FocusModelButton() {
 
 void FormWindow::FormChanged(ui::FormChange change) {
   switch (change) {
-    case ui::FormChange::Shown:
-      ApplyPlace();
-      ShowWindow(Window(), SW_SHOW);
-      SetForegroundWindow(Window());
-      FocusModelButton();
-      return;
+    case ui::FormChange::Shown: Show(); return;
     case ui::FormChange::Hidden: ShowWindow(Window(), SW_HIDE); return;
     case ui::FormChange::Moved:
     case ui::FormChange::Resized: ApplyPlace(); return;

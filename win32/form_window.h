@@ -115,6 +115,7 @@ class FormWindow : public BaseWindow<FormWindow>, public ContainerWindow {
   void CreateChildren(ui::Container& container, ContainerWindow& owner, HWND parent);
   HWND CreateButton(ui::Button& button, HWND parent);
   void ApplyPlace();
+  void Show();
   void FocusModelButton();
   void PaintBackground(Painter& painter, SIZE size) override;
   LRESULT OnClose();

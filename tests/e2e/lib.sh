@@ -49,6 +49,8 @@ E2E_FRAME_TOP=22
 E2E_FRAME_BOTTOM=3
 
 E2E_FAILURES=0
+E2E_STEP=0
+E2E_EVIDENCE=
 E2E_XVFB_PID=
 E2E_WINE_PID=
 E2E_STARTED_WINE=
@@ -361,13 +363,19 @@ e2e_drag() {
 # Where Wine draws a window's title-bar close box (the X): a 16 x 14 pixel
 # button whose centre lies 14 pixels in from the outer right edge and 11
 # down from the outer top (measured in this desktop's frame, see above).
+# Two pixels to its left lie the maximise box, greyed, and the minimise box,
+# 16 pixels wide each and touching: the minimise box's centre lies 48
+# pixels in from the outer right edge, at the same height.
 E2E_CLOSE_BOX_DX=14
-E2E_CLOSE_BOX_DY=11
+E2E_MINIMISE_BOX_DX=48
+E2E_CAPTION_BOX_DY=11
 
-# Clicks the close box in the title bar of a window.
-e2e_click_close_box() {
+# Clicks the close box / the minimise box in the title bar of a window.
+e2e_click_close_box() { e2e_click_caption_box "$1" "$E2E_CLOSE_BOX_DX"; }
+e2e_click_minimise_box() { e2e_click_caption_box "$1" "$E2E_MINIMISE_BOX_DX"; }
+e2e_click_caption_box() {
   e2e_window_geometry "$1" || return 1
-  e2e_click $((E2E_X + E2E_W - E2E_CLOSE_BOX_DX)) $((E2E_Y + E2E_CLOSE_BOX_DY))
+  e2e_click $((E2E_X + E2E_W - $2)) $((E2E_Y + E2E_CAPTION_BOX_DY))
 }
 
 # Presses keys (xdotool names: Escape, Return, space, Tab, ...).
@@ -541,6 +549,37 @@ E2E_HIGHLIGHTS=(
   "450 4155 1365 315"
 )
 E2E_PANEL_LEFT=3345
+
+# Every entry gives a topic screen the outer size of 9600 x 6300 twips.
+E2E_SCREEN_W=$((9600 / 15))
+E2E_SCREEN_H=$((6300 / 15))
+
+# After an input on the screen up in E2E_WIN, whose outer place was LEFT,
+# TOP: the screen of ROW replaces it at that place, whole, and is the only
+# window of the tour shown. Sets E2E_WIN to the new screen's window and
+# E2E_SHOT to the screenshot it was read from; E2E_EVIDENCE keeps the first
+# such screenshot that failed a check.
+e2e_expect_screen() {
+  local row=$1 how=$2 left=$3 top=$4 next failures=$E2E_FAILURES
+  E2E_STEP=$((E2E_STEP + 1))
+  E2E_SHOT="$E2E_TMP/step-$E2E_STEP.png"
+  if next=$(e2e_wait_replaced "$E2E_WIN" '^Orvel Wandrel$' 10); then
+    e2e_settle
+    e2e_shot "$E2E_SHOT"
+    E2E_WIN=$next
+    e2e_client_origin "$E2E_WIN"
+    e2e_expect_near "$E2E_X" "$left" 0 "$how: left of the new screen, where the old one stood"
+    e2e_expect_near "$E2E_Y" "$top" 0 "$how: top of the new screen, where the old one stood"
+    e2e_expect_near "$E2E_W" "$E2E_SCREEN_W" 0 "$how: outer width"
+    e2e_expect_near "$E2E_H" "$E2E_SCREEN_H" 0 "$how: outer height"
+    e2e_expect_highlight "$E2E_SHOT" "$row" "$how"
+    e2e_expect_near "$(e2e_shown_windows '^Orvel Wandrel$' | wc -l)" 1 0 "$how: shown windows captioned \"Orvel Wandrel\""
+  else
+    e2e_shot "$E2E_SHOT"
+    e2e_fail "$how: the screen was not replaced by another window captioned \"Orvel Wandrel\""
+  fi
+  [ -n "$E2E_EVIDENCE" ] || [ "$E2E_FAILURES" -eq "$failures" ] || E2E_EVIDENCE=$E2E_SHOT
+}
 
 # Client point (twips) of topic row N's button, or of its label: the buttons
 # are 210 twips square at 210, 930 + 360 (N - 1); the labels start at 500
