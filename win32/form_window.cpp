@@ -52,11 +52,21 @@ LRESULT ContainerWindow::HandleContainerMessage(HWND window, UINT message, WPARA
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
+bool ContainerWindow::AdoptBuffer(HWND window, std::unique_ptr<BackBuffer>& buffer) {
+  if (buffer_ || !IsWindowVisible(window)) return false;
+  RECT client;
+  GetClientRect(window, &client);
+  if (!buffer->Fits(client.right, client.bottom)) return false;
+  buffer_ = std::move(buffer);
+  return true;
+}
+
 void ContainerWindow::Paint(HWND window, HDC target, const RECT& area) {
   RECT client;
   GetClientRect(window, &client);
   const SIZE size{client.right, client.bottom};
-  HDC back = buffer_.Prepare(size.cx, size.cy);
+  if (!buffer_) buffer_ = std::make_unique<BackBuffer>();
+  HDC back = buffer_->Prepare(size.cx, size.cy);
   if (!back) return;
   if (stale_ || size.cx != drawnSize_.cx || size.cy != drawnSize_.cy) {
     Painter painter(back, *context_.gdi, context_.units);
@@ -325,10 +335,30 @@ void FormWindow::ControlChanged(const ui::Control& control) {
     if (it == controlWindows_.end()) return;
     ShowWindow(it->second, control.Visible() ? SW_SHOWNA : SW_HIDE);
     if (control.GetKind() == ui::Control::Kind::Button) ShowPushed(it->second, static_cast<const ui::Button&>(control));
+    // A panel no longer seen lets go of its back buffer, freed with what is
+    // handed back here.
+    if (control.GetKind() == ui::Control::Kind::Panel && !control.Visible()) TakeHiddenBuffers();
     return;
   }
   const auto it = containerWindows_.find(control.Parent());
   if (it != containerWindows_.end()) it->second.view->Invalidate(it->second.window);
+}
+
+std::vector<std::unique_ptr<BackBuffer>> FormWindow::TakeHiddenBuffers() {
+  std::vector<std::unique_ptr<BackBuffer>> taken;
+  for (const auto& [container, entry] : containerWindows_) {
+    if (IsWindowVisible(entry.window)) continue;
+    if (auto buffer = entry.view->TakeBuffer()) taken.push_back(std::move(buffer));
+  }
+  return taken;
+}
+
+void FormWindow::AdoptBuffers(std::vector<std::unique_ptr<BackBuffer>>& buffers) {
+  for (const auto& [container, entry] : containerWindows_) {
+    for (auto& buffer : buffers) {
+      if (buffer && entry.view->AdoptBuffer(entry.window, buffer)) break;
+    }
+  }
 }
 
 LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
