@@ -10,6 +10,8 @@
 #
 #   tests/bench/memory.sh [RUNS]     (default 3)
 #
+# WANDREL_EXE=FILE measures another x86_64 build of the program instead.
+#
 # Goal: after every view, within 4 MB of the first screen's figure.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -20,7 +22,7 @@ source tests/bench/bench.sh
 # Where every view's boxes and pictures lie, as the model has it.
 wandrel_build native e2e_views
 export WANDREL_VIEWS="$root/build/native/tests/e2e/views.txt" WANDREL_ASSETS="$root/assets"
-export WANDREL_EXE="$root/build/windows-x64/wandrel.exe"
+export WANDREL_EXE=${WANDREL_EXE:-$root/build/windows-x64/wandrel.exe}
 source tests/e2e/views.sh
 minimal="$root/build/windows-x64/tests/bench/minimal.exe"
 [ -f "$minimal" ] || { echo "no $minimal: is tests/bench part of the windows-x64 build?" >&2; exit 1; }

@@ -490,6 +490,21 @@ e2e_expect_no_colour() {
   fi
 }
 
+# The part CW x CH at CX, CY of the committed picture NAME (in
+# WANDREL_ASSETS) shows at the screen point X, Y, pixel for pixel.
+e2e_expect_picture() {
+  local shot=$1 name=$2 x=$3 y=$4 cx=$5 cy=$6 cw=$7 ch=$8 how=$9 differ
+  : "${WANDREL_ASSETS:?WANDREL_ASSETS must name the folder of the pictures}"
+  convert "$shot" -crop "${cw}x${ch}+${x}+${y}" +repage "$E2E_TMP/seen.png"
+  convert "$WANDREL_ASSETS/$name.bmp" -crop "${cw}x${ch}+${cx}+${cy}" +repage "$E2E_TMP/drawn.png"
+  differ=$(compare -metric AE "$E2E_TMP/seen.png" "$E2E_TMP/drawn.png" null: 2>&1)
+  if [ "$differ" = 0 ]; then
+    e2e_pass "$how: $name at $x,$y (${cw}x${ch} of it compared)"
+  else
+    e2e_fail "$how: $name should show at ${cw}x${ch}+${x}+${y}; $differ pixels differ from the bitmap"
+  fi
+}
+
 # Prints how many pixels of the region have the colour.
 e2e_count_colour() {
   e2e_region "$1" "$2" "$3" "$4" "$5" | e2e_match "$6" | wc -l

@@ -90,16 +90,9 @@ expect_box() {
 # The picture's part that nothing lies over is the committed bitmap's,
 # pixel for pixel.
 expect_picture() {
-  local name=$1 px=$2 py=$3 cx=$4 cy=$5 cw=$6 ch=$7 how=$8 x y differ
+  local name=$1 px=$2 py=$3 cx=$4 cy=$5 cw=$6 ch=$7 how=$8 x y
   read -r x y <<<"$(client $((px + cx)) $((py + cy)))"
-  convert "$SHOT" -crop "${cw}x${ch}+${x}+${y}" +repage "$E2E_TMP/seen.png"
-  convert "$WANDREL_ASSETS/$name.bmp" -crop "${cw}x${ch}+${cx}+${cy}" +repage "$E2E_TMP/drawn.png"
-  differ=$(compare -metric AE "$E2E_TMP/seen.png" "$E2E_TMP/drawn.png" null: 2>&1)
-  if [ "$differ" = 0 ]; then
-    e2e_pass "$how: $name at $x,$y (${cw}x${ch} of it compared)"
-  else
-    e2e_fail "$how: $name should show at ${cw}x${ch}+${x}+${y}; $differ pixels differ from the bitmap"
-  fi
+  e2e_expect_picture "$SHOT" "$name" "$x" "$y" "$cx" "$cy" "$cw" "$ch" "$how"
 }
 
 expect_view() {
