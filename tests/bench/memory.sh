@@ -39,6 +39,8 @@ rss_kb() {
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }'; }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# The median of one figure's runs, in kB.
+median_kb() { tr ' ' '\n' <<<"${kb[$1]}" | grep . | median; }
 
 # The walk only clicks; what each view shows is walk.sh's to check.
 nothing() { :; }
@@ -72,9 +74,9 @@ printf '\nResident memory under %s in Xvfb (1024 x 768 Wine desktop), median of 
   "$("$E2E_WINE" --version 2>/dev/null)" "$runs"
 printf '%-46s %8s   %s\n' program MB "kB, every run"
 for what in "${order[@]}"; do
-  k=$(tr ' ' '\n' <<<"${kb[$what]}" | grep . | median)
-  printf '%-46s %8s   %s\n' "$what" "$(mb "$k")" "${kb[$what]}"
+  printf '%-46s %8s   %s\n' "$what" "$(mb "$(median_kb "$what")")" "${kb[$what]}"
 done
-first=$(tr ' ' '\n' <<<"${kb[${order[2]}]}" | grep . | median)
-after=$(tr ' ' '\n' <<<"${kb[${order[3]}]}" | grep . | median)
-printf 'after every view - welcome screen: %s MB (goal: within 4)\n' "$(mb $((after - first)))"
+after=$(median_kb "${order[3]}")
+for first in "${order[2]}" "${order[1]}"; do
+  printf 'after every view, beyond the %s: %s MB (goal: within 4)\n' "${first#*, }" "$(mb $((after - $(median_kb "$first"))))"
+done
