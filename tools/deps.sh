@@ -84,12 +84,14 @@ wandrel_setup_wine32() {
   fi
 }
 
-# Configures (first time only) and builds one preset; quiet unless it fails.
+# Configures (first time only) and builds one preset, or only the targets
+# named after it; quiet unless it fails.
 wandrel_build() {
   local preset=$1 dir=build/$1 log
+  shift
   log=$(mktemp)
   if { [ -f "$dir/CMakeCache.txt" ] || cmake --preset "$preset" >"$log" 2>&1; } &&
-     cmake --build --preset "$preset" -j"$(nproc)" >"$log" 2>&1; then
+     cmake --build --preset "$preset" -j"$(nproc)" ${1:+--target "$@"} >"$log" 2>&1; then
     rm -f "$log"
   else
     cat "$log" >&2; rm -f "$log"

@@ -10,6 +10,18 @@ namespace {
 
 RECT ToRect(const ui::Rect& r) { return {r.left, r.top, r.Right(), r.Bottom()}; }
 
+// A window's restored place is kept in workspace coordinates: screen
+// coordinates less whatever a taskbar at the top or left of the monitor
+// takes.
+RECT ToWorkspace(RECT onScreen) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (GetMonitorInfoW(MonitorFromRect(&onScreen, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    OffsetRect(&onScreen, monitor.rcMonitor.left - monitor.rcWork.left, monitor.rcMonitor.top - monitor.rcWork.top);
+  }
+  return onScreen;
+}
+
 // Space is the runtime's, so the button never sees it: it is told to look
 // pushed in while the key holds it, as it does by itself under the mouse.
 void ShowPushed(HWND window, const ui::Button& button) {
@@ -40,11 +52,21 @@ LRESULT ContainerWindow::HandleContainerMessage(HWND window, UINT message, WPARA
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
+bool ContainerWindow::AdoptBuffer(HWND window, std::unique_ptr<BackBuffer>& buffer) {
+  if (buffer_ || !IsWindowVisible(window)) return false;
+  RECT client;
+  GetClientRect(window, &client);
+  if (!buffer->Fits(client.right, client.bottom)) return false;
+  buffer_ = std::move(buffer);
+  return true;
+}
+
 void ContainerWindow::Paint(HWND window, HDC target, const RECT& area) {
   RECT client;
   GetClientRect(window, &client);
   const SIZE size{client.right, client.bottom};
-  HDC back = buffer_.Prepare(size.cx, size.cy);
+  if (!buffer_) buffer_ = std::make_unique<BackBuffer>();
+  HDC back = buffer_->Prepare(size.cx, size.cy);
   if (!back) return;
   if (stale_ || size.cx != drawnSize_.cx || size.cy != drawnSize_.cy) {
     Painter painter(back, *context_.gdi, context_.units);
@@ -250,11 +272,36 @@ HWND FormWindow::CreateButton(ui::Button& button, HWND parent) {
 
 void FormWindow::ApplyPlace() {
   const ui::Units& units = Context().units;
+  const int left = units.ToPixels(form_.Left());
+  const int top = units.ToPixels(form_.Top());
+  const RECT place{left, top, left + units.ToPixels(form_.Width()), top + units.ToPixels(form_.Height())};
   // The model keeps its fraction of a pixel: this move is not the user's.
   applyingPlace_ = true;
-  SetWindowPos(Window(), nullptr, units.ToPixels(form_.Left()), units.ToPixels(form_.Top()),
-               units.ToPixels(form_.Width()), units.ToPixels(form_.Height()), SWP_NOZORDER | SWP_NOACTIVATE);
+  if (IsIconic(Window())) {
+    // SetWindowPos would move the minimised caption; the place is the one
+    // the window takes again when it is restored.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(Window(), &placement);
+    placement.rcNormalPosition = ToWorkspace(place);
+    placement.showCmd = IsWindowVisible(Window()) ? SW_SHOWNA : SW_HIDE;
+    SetWindowPlacement(Window(), &placement);
+  } else {
+    SetWindowPos(Window(), nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   applyingPlace_ = false;
+}
+
+void FormWindow::Show() {
+  ApplyPlace();
+  // SW_SHOW leaves a window that the user minimised a caption; a screen the
+  // tour shows is seen whole, at its place.
+  applyingPlace_ = true;
+  ShowWindow(Window(), IsIconic(Window()) ? SW_RESTORE : SW_SHOW);
+  applyingPlace_ = false;
+  SetForegroundWindow(Window());
+  FocusModelButton();
 }
 
 void FormWindow::FocusModelButton() {
@@ -274,12 +321,7 @@ void FormWindow::FocusModelButton() {
 
 void FormWindow::FormChanged(ui::FormChange change) {
   switch (change) {
-    case ui::FormChange::Shown:
-      ApplyPlace();
-      ShowWindow(Window(), SW_SHOW);
-      SetForegroundWindow(Window());
-      FocusModelButton();
-      return;
+    case ui::FormChange::Shown: Show(); return;
     case ui::FormChange::Hidden: ShowWindow(Window(), SW_HIDE); return;
     case ui::FormChange::Moved:
     case ui::FormChange::Resized: ApplyPlace(); return;
@@ -293,10 +335,30 @@ void FormWindow::ControlChanged(const ui::Control& control) {
     if (it == controlWindows_.end()) return;
     ShowWindow(it->second, control.Visible() ? SW_SHOWNA : SW_HIDE);
     if (control.GetKind() == ui::Control::Kind::Button) ShowPushed(it->second, static_cast<const ui::Button&>(control));
+    // A panel no longer seen lets go of its back buffer, freed with what is
+    // handed back here.
+    if (control.GetKind() == ui::Control::Kind::Panel && !control.Visible()) TakeHiddenBuffers();
     return;
   }
   const auto it = containerWindows_.find(control.Parent());
   if (it != containerWindows_.end()) it->second.view->Invalidate(it->second.window);
+}
+
+std::vector<std::unique_ptr<BackBuffer>> FormWindow::TakeHiddenBuffers() {
+  std::vector<std::unique_ptr<BackBuffer>> taken;
+  for (const auto& [container, entry] : containerWindows_) {
+    if (IsWindowVisible(entry.window)) continue;
+    if (auto buffer = entry.view->TakeBuffer()) taken.push_back(std::move(buffer));
+  }
+  return taken;
+}
+
+void FormWindow::AdoptBuffers(std::vector<std::unique_ptr<BackBuffer>>& buffers) {
+  for (const auto& [container, entry] : containerWindows_) {
+    for (auto& buffer : buffers) {
+      if (buffer && entry.view->AdoptBuffer(entry.window, buffer)) break;
+    }
+  }
 }
 
 LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

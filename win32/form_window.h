@@ -43,6 +43,16 @@ class ContainerWindow {
     stale_ = true;
     InvalidateRect(window, nullptr, FALSE);
   }
+  // The window is no longer seen: its drawing is let go, and the first paint
+  // once it is seen again draws afresh. The caller gets the back buffer, to
+  // hand on to another window or to free.
+  std::unique_ptr<BackBuffer> TakeBuffer() {
+    stale_ = true;
+    return std::move(buffer_);
+  }
+  // Takes `buffer` instead of making one of its own, if this window is seen,
+  // has no back buffer and is of the buffer's size.
+  bool AdoptBuffer(HWND window, std::unique_ptr<BackBuffer>& buffer);
 
  protected:
   // The messages both kinds of window handle alike; the rest go to DefWindowProc.
@@ -65,9 +75,10 @@ class ContainerWindow {
 
   ui::Container& model_;
   const WindowContext& context_;
-  // Holds the last drawing between paints: a paint that follows no change in
-  // the model (a window uncovered, moved or shown again) is a single copy.
-  BackBuffer buffer_;
+  // Holds the last drawing between paints while the window is seen: a paint
+  // that follows no change in the model (a window uncovered or moved) is a
+  // single copy. None while the window is not seen.
+  std::unique_ptr<BackBuffer> buffer_;
   SIZE drawnSize_{0, 0};
   bool stale_ = true;
   std::unordered_map<HWND, ui::Button*> buttons_;
@@ -108,6 +119,11 @@ class FormWindow : public BaseWindow<FormWindow>, public ContainerWindow {
   ui::Form& Model() const { return form_; }
   void FormChanged(ui::FormChange change);
   void ControlChanged(const ui::Control& control);
+  // The back buffers of this form's windows that are not seen, taken from them.
+  std::vector<std::unique_ptr<BackBuffer>> TakeHiddenBuffers();
+  // Hands each of this form's seen windows that has no back buffer one of
+  // its size from `buffers`, if there is one.
+  void AdoptBuffers(std::vector<std::unique_ptr<BackBuffer>>& buffers);
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -115,6 +131,7 @@ class FormWindow : public BaseWindow<FormWindow>, public ContainerWindow {
   void CreateChildren(ui::Container& container, ContainerWindow& owner, HWND parent);
   HWND CreateButton(ui::Button& button, HWND parent);
   void ApplyPlace();
+  void Show();
   void FocusModelButton();
   void PaintBackground(Painter& painter, SIZE size) override;
   LRESULT OnClose();

@@ -95,7 +95,7 @@ class BackBuffer {
   // size is empty or GDI refused.
   HDC Prepare(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    if (dc_ && width == width_ && height == height_) return dc_->Get();
+    if (Fits(width, height)) return dc_->Get();
     // Order matters: the bitmap leaves the DC before either is deleted.
     selection_.reset();
     bitmap_.Reset();
@@ -115,6 +115,9 @@ class BackBuffer {
     height_ = height;
     return dc_->Get();
   }
+
+  // Holds a bitmap of that size.
+  bool Fits(int width, int height) const { return dc_ && width == width_ && height == height_; }
 
  private:
   // Declared so that destruction runs selection, bitmap, DC: the same safe order.

@@ -17,9 +17,36 @@ std::wstring ResourceName(const std::string& picture) {
   return Widen(upper);
 }
 
+// The picture as the resource compiler stored it, a bitmap file without its
+// file header; nothing when there is none of that name or it is not a
+// bitmap of whole, uncompressed rows.
+Picture FindPicture(HINSTANCE instance, const std::string& name) {
+  const HRSRC found = FindResourceW(instance, ResourceName(name).c_str(), RT_BITMAP);
+  const HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
+  const auto* stored = static_cast<const BYTE*>(loaded ? LockResource(loaded) : nullptr);
+  const size_t storedSize = found ? SizeofResource(instance, found) : 0;
+  if (!stored || storedSize < sizeof(BITMAPINFOHEADER)) return {};
+  const auto* info = reinterpret_cast<const BITMAPINFO*>(stored);
+  const BITMAPINFOHEADER& header = info->bmiHeader;
+  const bool uncompressed = header.biCompression == BI_RGB || header.biCompression == BI_BITFIELDS;
+  if (header.biSize < sizeof header || !uncompressed || header.biBitCount == 0 || header.biWidth <= 0 ||
+      header.biHeight == 0) {
+    return {};
+  }
+  size_t colours = header.biClrUsed;
+  if (colours == 0 && header.biBitCount <= 8) colours = size_t(1) << header.biBitCount;
+  // The three colour masks follow the smallest header, and are part of any larger one.
+  if (header.biCompression == BI_BITFIELDS && header.biSize == sizeof header) colours += 3;
+  const LONG height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+  const size_t rowBytes = (size_t(header.biWidth) * header.biBitCount + 31) / 32 * 4;
+  const size_t pixelsAt = header.biSize + colours * sizeof(RGBQUAD);
+  if (pixelsAt + rowBytes * size_t(height) > storedSize) return {};
+  return {info, stored + pixelsAt, {header.biWidth, height}};
+}
+
 }  // namespace
 
-GdiCache::GdiCache(HINSTANCE instance, int dpi) : instance_(instance), dpi_(dpi), pictureDc_(nullptr) {}
+GdiCache::GdiCache(HINSTANCE instance, int dpi) : instance_(instance), dpi_(dpi) {}
 
 HFONT GdiCache::FontFor(const ui::Font& font) {
   for (const auto& [key, handle] : fonts_) {
@@ -52,18 +79,8 @@ HPEN GdiCache::PenFor(ui::Color color, int width) {
 
 const Picture& GdiCache::PictureFor(const std::string& name) {
   auto it = pictures_.find(name);
-  if (it != pictures_.end()) return it->second.first;
-  // Without LR_CREATEDIBSECTION the 16-colour resource becomes a bitmap in the
-  // display's own format, converted once here instead of at every paint.
-  BitmapHandle bitmap(
-      static_cast<HBITMAP>(LoadImageW(instance_, ResourceName(name).c_str(), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
-  Picture picture;
-  if (bitmap) {
-    BITMAP info{};
-    GetObjectW(bitmap.Get(), sizeof info, &info);
-    picture = {bitmap.Get(), {info.bmWidth, info.bmHeight}};
-  }
-  return pictures_.emplace(name, std::make_pair(picture, std::move(bitmap))).first->second.first;
+  if (it == pictures_.end()) it = pictures_.emplace(name, FindPicture(instance_, name)).first;
+  return it->second;
 }
 
 }  // namespace win32

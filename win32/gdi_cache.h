@@ -15,15 +15,20 @@ namespace win32 {
 
 inline COLORREF ColorRef(ui::Color c) { return RGB(c.r, c.g, c.b); }
 
-// A picture from the program's resources, converted once to the display's
-// format so that each paint is a plain copy.
+// A picture from the program's resources, as it is stored there: a header,
+// a colour table and pixels of 4 or 8 bits. The program's image holds it as
+// long as the program runs, so it is drawn from there and never copied: a
+// copy in the display's format would take eight times the memory, for every
+// picture ever shown.
 struct Picture {
-  HBITMAP bitmap = nullptr;
+  const BITMAPINFO* info = nullptr;
+  const void* pixels = nullptr;
   SIZE size{0, 0};
 };
 
-// Every font, brush, pen and picture the windows use, each made the first time
-// it is asked for and shared from then on; painting creates nothing.
+// Every font, brush, pen and picture the windows use, each made or found the
+// first time it is asked for and shared from then on; painting creates
+// nothing.
 class GdiCache {
  public:
   GdiCache(HINSTANCE instance, int dpi);
@@ -34,10 +39,8 @@ class GdiCache {
   HBRUSH BrushFor(ui::Color color);
   // A solid pen `width` pixels wide; wide pens are centred on the outline.
   HPEN PenFor(ui::Color color, int width);
-  // Null bitmap when the program carries no picture of that name.
+  // No pixels when the program carries no picture of that name.
   const Picture& PictureFor(const std::string& name);
-  // A memory DC to copy pictures from, shared by every window.
-  HDC PictureDc() const { return pictureDc_.Get(); }
 
  private:
   HINSTANCE instance_;
@@ -45,8 +48,7 @@ class GdiCache {
   std::vector<std::pair<ui::Font, FontHandle>> fonts_;
   std::unordered_map<COLORREF, BrushHandle> brushes_;
   std::unordered_map<std::uint64_t, PenHandle> pens_;
-  std::unordered_map<std::string, std::pair<Picture, BitmapHandle>> pictures_;
-  MemoryDc pictureDc_;
+  std::unordered_map<std::string, Picture> pictures_;
 };
 
 }  // namespace win32

@@ -65,7 +65,22 @@ FormWindow* Win32Host::Realise(ui::Form& form) {
 }
 
 void Win32Host::FormChanged(ui::Form& form, ui::FormChange change) {
-  if (FormWindow* window = Realise(form)) window->FormChanged(change);
+  FormWindow* window = Realise(form);
+  if (!window) return;
+  window->FormChanged(change);
+  if (change == ui::FormChange::Hidden) PassOnBuffers(*window);
+}
+
+void Win32Host::PassOnBuffers(FormWindow& hidden) {
+  // A screen that is not seen holds no back buffer. The tour shows the next
+  // screen before it hides the last, and the topic screens are all of one
+  // size: the next one paints into the bitmaps the last one held, rather
+  // than those being freed and as many made again. What no window takes is
+  // freed here.
+  std::vector<std::unique_ptr<BackBuffer>> buffers = hidden.TakeHiddenBuffers();
+  for (const auto& [form, window] : forms_) {
+    if (window.get() != &hidden && IsWindowVisible(window->Window())) window->AdoptBuffers(buffers);
+  }
 }
 
 void Win32Host::ControlChanged(ui::Control& control) {

@@ -42,6 +42,7 @@ class Win32Host : public ui::Host {
  private:
   FormWindow* Realise(ui::Form& form);
   FormWindow* FormWindowOwning(HWND window) const;
+  void PassOnBuffers(FormWindow& hidden);
   bool RouteKey(const MSG& message);
 
   std::string argumentText_;

@@ -12,3 +12,21 @@ source tests/e2e/lib.sh
 e2e_begin
 E2E_STARTED_WINE=1
 wineserver -p {E2E_LOCK_FD}>&-
+
+# Prints the process id of each run of EXE that this script started: the
+# process in this script's process group whose command is that file (Wine's
+# desktop and launcher are other processes).
+bench_pids() {
+  local group
+  group=$(ps -o pgid= -p $$ | tr -d ' ')
+  ps -eo pid=,pgid=,args= | awk -v g="$group" -v e="$1" '$2 == g && $3 == e { print $1 }'
+}
+
+# Ends the program of one run (Wine's desktop and launcher end with it).
+bench_end() {
+  local pid
+  for pid in $(bench_pids "$1"); do
+    kill -KILL "$pid" 2>/dev/null || true
+  done
+  wait "$E2E_WINE_PID" 2>/dev/null || true
+}

@@ -36,17 +36,6 @@ targets=(
 
 now_ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }
 
-# Ends the program of one run: the process running EXE in this script's
-# process group (Wine's desktop and launcher end with it).
-end_program() {
-  local exe=$1 group pid
-  group=$(ps -o pgid= -p $$ | tr -d ' ')
-  for pid in $(ps -eo pid=,pgid=,args= | awk -v g="$group" -v e="$exe" '$2 == g && $3 == e { print $1 }'); do
-    kill -KILL "$pid" 2>/dev/null || true
-  done
-  wait "$E2E_WINE_PID" 2>/dev/null || true
-}
-
 # One run: prints "shown painted" in milliseconds after the launch.
 measure() {
   local exe=$1 argument=$2 title=$3 point=$4 colour=$5 start shown painted id px py deadline
@@ -74,7 +63,7 @@ measure() {
            awk -F'[,: ()]+' '!/^#/ { print $3 "," $4 "," $5 }')
   done
   painted=$(($(now_ms) - start))
-  end_program "$exe"
+  bench_end "$exe"
   e2e_wait_no_window "$title" 10 || true
   echo "$shown $painted"
 }

@@ -49,6 +49,8 @@ E2E_FRAME_TOP=22
 E2E_FRAME_BOTTOM=3
 
 E2E_FAILURES=0
+E2E_STEP=0
+E2E_EVIDENCE=
 E2E_XVFB_PID=
 E2E_WINE_PID=
 E2E_STARTED_WINE=
@@ -358,13 +360,19 @@ e2e_drag() {
 # Where Wine draws a window's title-bar close box (the X): a 16 x 14 pixel
 # button whose centre lies 14 pixels in from the outer right edge and 11
 # down from the outer top (measured in this desktop's frame, see above).
+# Two pixels to its left lie the maximise box, greyed, and the minimise box,
+# 16 pixels wide each and touching: the minimise box's centre lies 48
+# pixels in from the outer right edge, at the same height.
 E2E_CLOSE_BOX_DX=14
-E2E_CLOSE_BOX_DY=11
+E2E_MINIMISE_BOX_DX=48
+E2E_CAPTION_BOX_DY=11
 
-# Clicks the close box in the title bar of a window.
-e2e_click_close_box() {
+# Clicks the close box / the minimise box in the title bar of a window.
+e2e_click_close_box() { e2e_click_caption_box "$1" "$E2E_CLOSE_BOX_DX"; }
+e2e_click_minimise_box() { e2e_click_caption_box "$1" "$E2E_MINIMISE_BOX_DX"; }
+e2e_click_caption_box() {
   e2e_window_geometry "$1" || return 1
-  e2e_click $((E2E_X + E2E_W - E2E_CLOSE_BOX_DX)) $((E2E_Y + E2E_CLOSE_BOX_DY))
+  e2e_click $((E2E_X + E2E_W - $2)) $((E2E_Y + E2E_CAPTION_BOX_DY))
 }
 
 # Presses keys (xdotool names: Escape, Return, space, Tab, ...).
@@ -479,6 +487,21 @@ e2e_expect_no_colour() {
   fi
 }
 
+# The part CW x CH at CX, CY of the committed picture NAME (in
+# WANDREL_ASSETS) shows at the screen point X, Y, pixel for pixel.
+e2e_expect_picture() {
+  local shot=$1 name=$2 x=$3 y=$4 cx=$5 cy=$6 cw=$7 ch=$8 how=$9 differ
+  : "${WANDREL_ASSETS:?WANDREL_ASSETS must name the folder of the pictures}"
+  convert "$shot" -crop "${cw}x${ch}+${x}+${y}" +repage "$E2E_TMP/seen.png"
+  convert "$WANDREL_ASSETS/$name.bmp" -crop "${cw}x${ch}+${cx}+${cy}" +repage "$E2E_TMP/drawn.png"
+  differ=$(compare -metric AE "$E2E_TMP/seen.png" "$E2E_TMP/drawn.png" null: 2>&1)
+  if [ "$differ" = 0 ]; then
+    e2e_pass "$how: $name at $x,$y (${cw}x${ch} of it compared)"
+  else
+    e2e_fail "$how: $name should show at ${cw}x${ch}+${x}+${y}; $differ pixels differ from the bitmap"
+  fi
+}
+
 # Prints how many pixels of the region have the colour.
 e2e_count_colour() {
   e2e_region "$1" "$2" "$3" "$4" "$5" | e2e_match "$6" | wc -l
@@ -539,6 +562,37 @@ E2E_HIGHLIGHTS=(
 )
 E2E_PANEL_LEFT=3345
 
+# Every entry gives a topic screen the outer size of 9600 x 6300 twips.
+E2E_SCREEN_W=$((9600 / 15))
+E2E_SCREEN_H=$((6300 / 15))
+
+# After an input on the screen up in E2E_WIN, whose outer place was LEFT,
+# TOP: the screen of ROW replaces it at that place, whole, and is the only
+# window of the tour shown. Sets E2E_WIN to the new screen's window and
+# E2E_SHOT to the screenshot it was read from; E2E_EVIDENCE keeps the first
+# such screenshot that failed a check.
+e2e_expect_screen() {
+  local row=$1 how=$2 left=$3 top=$4 next failures=$E2E_FAILURES
+  E2E_STEP=$((E2E_STEP + 1))
+  E2E_SHOT="$E2E_TMP/step-$E2E_STEP.png"
+  if next=$(e2e_wait_replaced "$E2E_WIN" '^Orvel Wandrel$' 10); then
+    e2e_settle
+    e2e_shot "$E2E_SHOT"
+    E2E_WIN=$next
+    e2e_client_origin "$E2E_WIN"
+    e2e_expect_near "$E2E_X" "$left" 0 "$how: left of the new screen, where the old one stood"
+    e2e_expect_near "$E2E_Y" "$top" 0 "$how: top of the new screen, where the old one stood"
+    e2e_expect_near "$E2E_W" "$E2E_SCREEN_W" 0 "$how: outer width"
+    e2e_expect_near "$E2E_H" "$E2E_SCREEN_H" 0 "$how: outer height"
+    e2e_expect_highlight "$E2E_SHOT" "$row" "$how"
+    e2e_expect_near "$(e2e_shown_windows '^Orvel Wandrel$' | wc -l)" 1 0 "$how: shown windows captioned \"Orvel Wandrel\""
+  else
+    e2e_shot "$E2E_SHOT"
+    e2e_fail "$how: the screen was not replaced by another window captioned \"Orvel Wandrel\""
+  fi
+  [ -n "$E2E_EVIDENCE" ] || [ "$E2E_FAILURES" -eq "$failures" ] || E2E_EVIDENCE=$E2E_SHOT
+}
+
 # Client point (twips) of topic row N's button, or of its label: the buttons
 # are 210 twips square at 210, 930 + 360 (N - 1); the labels start at 500
 # and are at least 255 twips high, from within 15 twips of the button's top.
@@ -577,14 +631,31 @@ EOF
 # contacts screen with a real click on "Next >". Sets E2E_WIN to the
 # contacts screen's window.
 e2e_open_contacts_screen() {
-  local cover
   e2e_open_wandrel "$@"
   [ $# -gt 0 ] || return 0
-  cover=$E2E_WIN
+  e2e_press_next
+}
+
+# A real click on "Next >" of the welcome screen, which is up in E2E_WIN:
+# the contacts screen replaces it. Sets E2E_WIN and the client place.
+e2e_press_next() {
+  local x y w h
   read -r x y w h <<<"$(e2e_rect_px inner 5805 3735 990 360)"
   e2e_click $((x + w / 2)) $((y + h / 2))
-  E2E_WIN=$(e2e_wait_replaced "$cover" '^Orvel Wandrel$' 10) || e2e_die "\"Next >\" did not bring up the contacts screen"
+  E2E_WIN=$(e2e_wait_replaced "$E2E_WIN" '^Orvel Wandrel$' 10) || e2e_die "\"Next >\" did not bring up the contacts screen"
   e2e_settle
+  e2e_client_origin "$E2E_WIN"
+}
+
+# A real click on the label of topic row ROW of the screen up in E2E_WIN:
+# that row's screen replaces it. Sets E2E_WIN and the client place.
+e2e_enter_row() {
+  local row=$1 x y
+  read -r x y <<<"$(e2e_row_point label "$row")"
+  e2e_click_client $((x / 15)) $((y / 15))
+  E2E_WIN=$(e2e_wait_replaced "$E2E_WIN" '^Orvel Wandrel$' 10) || e2e_die "row $row did not bring up its screen"
+  e2e_settle
+  e2e_client_origin "$E2E_WIN"
 }
 
 # After a start from the setup wizard: the return hint comes up and the

@@ -8,38 +8,8 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-# Every entry gives a topic screen the outer width of 9600 twips.
-outer_w=$((9600 / 15))
-
-# After an input on window WIN (outer place LEFT, TOP): the screen of ROW
-# is shown at that place, alone. Sets WIN to the new screen's window. Each
-# step has its own screenshot; the first one with a failed check is kept.
-expect_screen() {
-  local row=$1 how=$2 left=$3 top=$4 next failures=$E2E_FAILURES
-  STEP=$((STEP + 1))
-  shot="$E2E_TMP/step-$STEP.png"
-  if next=$(e2e_wait_replaced "$WIN" '^Orvel Wandrel$' 10); then
-    e2e_settle
-    e2e_shot "$shot"
-    WIN=$next
-    e2e_client_origin "$WIN"
-    e2e_expect_near "$E2E_X" "$left" 0 "$how: left of the new screen, where the old one stood"
-    e2e_expect_near "$E2E_Y" "$top" 0 "$how: top of the new screen, where the old one stood"
-    e2e_expect_near "$E2E_W" "$outer_w" 0 "$how: outer width"
-    e2e_expect_highlight "$shot" "$row" "$how"
-    e2e_expect_near "$(e2e_shown_windows '^Orvel Wandrel$' | wc -l)" 1 0 "$how: shown windows captioned \"Orvel Wandrel\""
-  else
-    e2e_shot "$shot"
-    e2e_fail "$how: the screen was not replaced by another window captioned \"Orvel Wandrel\""
-  fi
-  [ -n "$evidence" ] || [ "$E2E_FAILURES" -eq "$failures" ] || evidence=$shot
-}
-
-STEP=0
-evidence=
 e2e_begin
 e2e_open_wandrel
-WIN=$E2E_WIN
 
 # --- Drag the contacts screen 150 pixels left and 100 up by its caption.
 start_x=$E2E_X
@@ -47,12 +17,12 @@ start_y=$E2E_Y
 grab_x=$((E2E_X + E2E_W / 2))
 grab_y=$((E2E_Y + E2E_FRAME_SIDE + 8))
 e2e_drag "$grab_x" "$grab_y" $((grab_x - 150)) $((grab_y - 100))
-if e2e_wait_place "$WIN" $((start_x - 150)) $((start_y - 100)) 5; then
+if e2e_wait_place "$E2E_WIN" $((start_x - 150)) $((start_y - 100)) 5; then
   e2e_pass "the contacts screen was dragged to $E2E_X,$E2E_Y"
   e2e_settle
 else
-  evidence="$E2E_TMP/drag.png"
-  e2e_shot "$evidence"
+  E2E_EVIDENCE="$E2E_TMP/drag.png"
+  e2e_shot "$E2E_EVIDENCE"
   e2e_fail "dragging the caption from $grab_x,$grab_y by -150,-100 left the window at $E2E_X,$E2E_Y, not $((start_x - 150)),$((start_y - 100))"
 fi
 
@@ -65,12 +35,12 @@ steps=(
 )
 for step in "${steps[@]}"; do
   read -r kind row <<<"$step"
-  e2e_client_origin "$WIN"
+  e2e_client_origin "$E2E_WIN"
   left=$E2E_X
   top=$E2E_Y
   read -r x y <<<"$(e2e_row_point "$kind" "$row")"
   e2e_click_client $((x / 15)) $((y / 15))
-  expect_screen "$row" "click on the $kind of row $row" "$left" "$top"
+  e2e_expect_screen "$row" "click on the $kind of row $row" "$left" "$top"
 done
 
 # --- Keyboard: the own row's button holds the focus on entry, Tab moves it
@@ -78,28 +48,28 @@ done
 # contacts screen to the lookup screen, then on to the scheduling screen,
 # which has no default button.
 for row in 2 3; do
-  e2e_client_origin "$WIN"
+  e2e_client_origin "$E2E_WIN"
   left=$E2E_X
   top=$E2E_Y
   e2e_key Tab
   e2e_key Return
-  expect_screen "$row" "Tab then Enter on the screen of row $((row - 1))" "$left" "$top"
+  e2e_expect_screen "$row" "Tab then Enter on the screen of row $((row - 1))" "$left" "$top"
 done
 
 # --- Space held on the next row's button presses it only when it comes up:
 # from the scheduling screen on to the calendar screen.
-e2e_client_origin "$WIN"
+e2e_client_origin "$E2E_WIN"
 left=$E2E_X
 top=$E2E_Y
 e2e_key Tab
 xdotool keydown space
 sleep 1
-if [ "$(e2e_shown_windows '^Orvel Wandrel$')" = "$WIN" ]; then
+if [ "$(e2e_shown_windows '^Orvel Wandrel$')" = "$E2E_WIN" ]; then
   e2e_pass "Space held on the button of row 4: the scheduling screen stays up"
 else
   e2e_fail "Space held on the button of row 4 changed the windows shown before it came up"
 fi
 xdotool keyup space
-expect_screen 4 "Tab then Space on the screen of row 3" "$left" "$top"
+e2e_expect_screen 4 "Tab then Space on the screen of row 3" "$left" "$top"
 
-e2e_end "${evidence:-$shot}"
+e2e_end "${E2E_EVIDENCE:-$E2E_SHOT}"

@@ -20,13 +20,7 @@ ROW=${1:?usage: screen.sh ROW}
 
 e2e_begin
 e2e_open_wandrel
-if [ "$ROW" != 1 ]; then
-  read -r x y <<<"$(e2e_row_point label "$ROW")"
-  e2e_click_client $((x / 15)) $((y / 15))
-  E2E_WIN=$(e2e_wait_replaced "$E2E_WIN" '^Orvel Wandrel$' 10) || e2e_die "row $ROW did not bring up its screen"
-  e2e_settle
-  e2e_client_origin "$E2E_WIN"
-fi
+[ "$ROW" = 1 ] || e2e_enter_row "$ROW"
 SHOT="$E2E_TMP/entry.png"
 e2e_shot "$SHOT"
 expect_view overview "entry"

@@ -27,6 +27,9 @@ expect_contacts_screen() {
   e2e_expect_near "$E2E_CLIENT_W" "$client_w" 0 "$how: client width"
   e2e_expect_near "$E2E_CLIENT_H" "$client_h" 0 "$how: client height"
   e2e_expect_highlight "$shot" 1 "$how"
+  # The strip of 256 colours behind the client area's top-left corner,
+  # where no control lies over it.
+  e2e_expect_picture "$shot" ContactsBackground "$E2E_CLIENT_X" "$E2E_CLIENT_Y" 0 0 147 19 "$how: background strip"
   # The picture panel, pale yellow below the overview picture (which ends
   # at 510 + 4140 in the panel) and above the title (from 5430).
   read -r x y w h <<<"$(e2e_rect_px inner $((E2E_PANEL_LEFT + 90)) 4650 5985 $((5430 - 4650)))"

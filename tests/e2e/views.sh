@@ -90,16 +90,9 @@ expect_box() {
 # The picture's part that nothing lies over is the committed bitmap's,
 # pixel for pixel.
 expect_picture() {
-  local name=$1 px=$2 py=$3 cx=$4 cy=$5 cw=$6 ch=$7 how=$8 x y differ
+  local name=$1 px=$2 py=$3 cx=$4 cy=$5 cw=$6 ch=$7 how=$8 x y
   read -r x y <<<"$(client $((px + cx)) $((py + cy)))"
-  convert "$SHOT" -crop "${cw}x${ch}+${x}+${y}" +repage "$E2E_TMP/seen.png"
-  convert "$WANDREL_ASSETS/$name.bmp" -crop "${cw}x${ch}+${cx}+${cy}" +repage "$E2E_TMP/drawn.png"
-  differ=$(compare -metric AE "$E2E_TMP/seen.png" "$E2E_TMP/drawn.png" null: 2>&1)
-  if [ "$differ" = 0 ]; then
-    e2e_pass "$how: $name at $x,$y (${cw}x${ch} of it compared)"
-  else
-    e2e_fail "$how: $name should show at ${cw}x${ch}+${x}+${y}; $differ pixels differ from the bitmap"
-  fi
+  e2e_expect_picture "$SHOT" "$name" "$x" "$y" "$cx" "$cy" "$cw" "$ch" "$how"
 }
 
 expect_view() {
@@ -150,3 +143,32 @@ click() {
   e2e_shot "$SHOT"
 }
 
+
+# Walks every view of every topic screen as a user does, from the welcome
+# screen that is up: "Next >", then every topic row in turn from the screen
+# before it; on each screen every detail view opened by a click on its box
+# and closed by a click on its picture. After each step calls VISIT with
+# what is up: "entered" when a screen has come up, then for each detail view
+# "DETAIL" and "back DETAIL". ROW names the screen that is up and SHOT holds
+# what the screen showed after the step.
+walk_tour() {
+  local visit=$1 open ox oy detail bx by
+  e2e_press_next
+  for ROW in 1 2 3 4 5 6 7 8 9 10; do
+    [ "$ROW" = 1 ] || e2e_enter_row "$ROW"
+    STEP=$((STEP + 1))
+    SHOT="$E2E_TMP/step-$STEP.png"
+    e2e_shot "$SHOT"
+    "$visit" entered
+    mapfile -t opens < <(view_lines overview | grep '^open ')
+    for open in "${opens[@]}"; do
+      read -r _ ox oy detail <<<"$open"
+      read -r _ bx by _ <<<"$(view_lines "$detail" | grep '^back .* picture$')"
+      click "$ox" "$oy" "row $ROW: click on the box that opens $detail"
+      "$visit" "$detail"
+      click "$bx" "$by" "row $ROW: click on the picture of $detail"
+      "$visit" "back $detail"
+    done
+    note_evidence
+  done
+}
