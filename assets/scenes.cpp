@@ -253,9 +253,10 @@ Scene ContactWindow(Ui& ui, int openMenu) {
   // over it in the first picture cover its fields whole; its sections are
   // where those boxes are, and every row stands where the other topics'
   // boxes pass beside it, not through it. Values that the calendar's box
-  // ends beside stay short. Its labels start where the Write menu does and
-  // its fields where the View and Lookup menus end (see OpenMenu), so that
-  // every menu hides each of its texts whole or not at all.
+  // ends beside stay short. Its labels start right of where the File menu
+  // ends and of where the Write, Reports and Help menus start, and its
+  // fields where the View and Lookup menus end (see OpenMenu), so that every
+  // menu hides each of its texts whole or not at all.
   const int rightLabel = kRightLabels, rightField = kRightFields, rightEnd = client.x + 372;
   const int rightWidth = rightEnd - rightField;
   const std::vector<Field> right = {{43, "Phone", sample::kPhone, rightWidth},
@@ -458,16 +459,16 @@ std::unique_ptr<Canvas> DailyCalendar(const Fonts& f) {
   }
   cv.VLine(cl.x + 34, slotsTop, slotsTop + 13 * slotH - 1, MidGrey);
   cv.VLine(slotsRight, slotsTop, slotsTop + 13 * slotH - 1, Black);
-  auto activity = [&](int slot, int slots, const char* text, Colour colour) {
+  auto activity = [&](int slot, int slots, const std::string& text, Colour colour) {
     const int y = slotsTop + slot * slotH;
     cv.Fill(cl.x + 36, y + 1, 5, slots * slotH - 2, colour);
     cv.Frame(cl.x + 36, y + 1, slotsRight - cl.x - 38, slots * slotH - 2, Black);
     cv.Text(sans, cl.x + 45, y + 1, text, Black);
   };
-  activity(0, 1, "Call Dana Whitlock - spring order", Red);
+  activity(0, 1, std::string("Call ") + sample::kContact + " - spring order", Red);
   activity(6, 1, "Call Sam Ortega - boat show booth", Red);
   activity(7, 2, "Meeting: sales team, weekly review", Green);
-  activity(10, 2, "Meeting: Blue Heron Marine, samples", Green);
+  activity(10, 2, std::string("Meeting: ") + sample::kCompany + ", samples", Green);
 
   // A month at the upper right, the day's activities at the lower right.
   const int mx = 291, my = slotsTop;
